@@ -1,0 +1,18 @@
+#include "server/topics/Topics.h"
+
+namespace tavrelle::server {
+
+Routes AllRoutes() {
+    Routes routes;
+    AddUserCentre(routes);
+    AddProfile(routes);
+
+    AddDraws(routes);
+    AddHeroes(routes);
+    AddLuckyStar(routes);
+
+    AddBalloons(routes);
+    return routes;
+}
+
+}  // namespace tavrelle::server

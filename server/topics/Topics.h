@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/frame/Routes.h"
+
+namespace tavrelle::server {
+
+// Each topic of the game has a file in this folder, which adds its rules to the routes.
+
+// Accounts.
+void AddUserCentre(Routes& routes);
+void AddProfile(Routes& routes);
+
+// Home.
+void AddDraws(Routes& routes);
+void AddHeroes(Routes& routes);
+void AddLuckyStar(Routes& routes);
+
+// Battle.
+
+// Rewards.
+void AddBalloons(Routes& routes);
+
+Routes AllRoutes();
+
+}  // namespace tavrelle::server

@@ -1,0 +1,61 @@
+#include "home/draws/LuckyDrawResultView.h"
+
+#include <string>
+#include <utility>
+
+#include "game/rules/tables/SysLuckyDraw.h"
+#include "home/draws/Draws.h"
+#include "home/draws/LuckyDrawResultAutoView.h"
+#include "home/draws/LuckyDrawResultItem.h"
+#include "platform/widgets/tree/Component.h"
+#include "ui/manager/ComName.h"
+#include "ui/manager/UIManager.h"
+
+namespace tavrelle {
+
+void LuckyDrawResultView::ShowView(std::shared_ptr<LuckyDraw> lucky, const std::vector<LuckyDrawItem>& list,
+                                   bool isShow) {
+    auto& overlay = UIManager::ShowView<LuckyDrawResultView>(PkgName::Main, ComName::LuckyDrawResult, false);
+    if (overlay.SetOutcome(std::move(lucky), list) && isShow) overlay.Show();
+}
+
+void LuckyDrawResultView::OnCreate() {
+    okBtn->onClick.Add([this] { Close(); });
+    drawBtn->onClick.Add([this] { DrawAgain(); });
+    autoBtn->onClick.Add([this] {
+        Close();
+        LuckyDrawResultAutoView::ShowView(luckyDraw, result);
+    });
+    list->SetItemRenderer([this](int index, Component* cell) {
+        AddComponent<LuckyDrawResultItem>(cell).SetIndex(index, true).SetInfo(result.at(index)).Fresh();
+    });
+}
+
+void LuckyDrawResultView::Reveal() {
+    const Offer offer = WhatToOffer();
+    const float seconds = static_cast<float>(result.size()) * LuckyDrawResultItem::kRevealInterval;
+    FreshHeading();
+    viewCtr->Select(offer);
+    ouValue->SetText("0");
+    if (pool->IsTenPull())
+        TweenTo(0, luckyDraw->ouValue, seconds, [this](int luck) { ouValue->SetText(std::to_string(luck)); });
+
+    for (Button* button : {okBtn, drawBtn, autoBtn}) button->SetVisible(false);
+    Delay(seconds, [this, offer] {
+        okBtn->SetVisible(true);
+        drawBtn->SetVisible(offer != Offer::CloseOnly);
+        autoBtn->SetVisible(offer == Offer::Automatic);
+    });
+    list->SetNumItems(result.size());
+}
+
+LuckyDrawResultView::Offer LuckyDrawResultView::WhatToOffer() const {
+    if (pool->sysId == DrawPool::kFreeGold || pool->sysId == DrawPool::kFreeDiamond) return Offer::CloseOnly;
+    return Affordable() >= 2 ? Offer::Automatic : Offer::Again;
+}
+
+Task<> LuckyDrawResultView::DrawAgain() {
+    if (co_await Draws::Draw(pool->sysId, false) && view->IsShown()) Reveal();
+}
+
+}  // namespace tavrelle

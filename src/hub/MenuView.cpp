@@ -1,0 +1,73 @@
+#include "hub/MenuView.h"
+
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/audio/Sound.h"
+#include "core/data/GameEvent.h"
+#include "core/data/Saturate.h"
+#include "core/text/StringExtension.h"
+#include "game/RoleController.h"
+#include "game/rules/tables/SysResource.h"
+#include "game/rules/tables/SysVip.h"
+#include "home/draws/LuckyDrawView.h"
+
+namespace tavrelle {
+
+void MenuView::OnCreate() {
+    WireHome();
+    WireBattle();
+    WireRewards();
+}
+
+void MenuView::OnActivate() {
+    Listen(GameEvent::vipLevelChange, &MenuView::OnVipChange);
+    Listen(GameEvent::adScoreChange, &MenuView::OnVipChange);
+    OnVipChange();
+    FreshPlayerName();
+    FreshPlayerId();
+    FreshLocks();
+}
+
+void MenuView::WireHome() {
+    cardBtn->onClick.Add(LuckyDrawView::ShowView);
+}
+
+void MenuView::WireBattle() {}
+
+void MenuView::WireRewards() {
+    dailyBtn->onClick.Add([this] { GetDailyReward(); });
+}
+
+void MenuView::OnVipChange() const {
+    const int held = roleModel->GetItemNum(SysResourceController::GetAdScoreSysId());
+    const SysVip* next = SysVipController::GetByLevel(Saturate(std::int64_t{roleModel->main.vip} + 1));
+    const std::string experience = next ? StringExtension::White(fmt::format("{0}/{1}", held, next->score))
+                                        : StringExtension::Gold(std::to_string(held));
+    vipLv->SetText("vip等级:" + StringExtension::White(std::to_string(roleModel->main.vip)) +
+                   "\nvip经验:" + experience);
+}
+
+void MenuView::FreshPlayerName() const {
+    namePoint->SetVisible(roleModel->main.playerName.empty());
+    nameText->SetText("昵称：" + roleModel->main.GetName());
+}
+
+void MenuView::FreshPlayerId() const {
+    idText->SetText("ID：" + roleModel->GetPlayerId());
+}
+
+void MenuView::FreshLocks() const {
+    jjcUnlock->SetVisible(!HasSquad());
+    numberUnlock->SetVisible(!HasSquad());
+    bossUnlock->SetVisible(roleModel->ShowBossUnlock());
+}
+
+Task<> MenuView::GetDailyReward() const {
+    if (!roleModel->HasDailyReward()) co_return PopTip("今日VIP奖励已领取");
+    if ((co_await RoleController::GetDailyReward()).IsOk()) PlayEffect(Sound::kClaim);
+}
+
+}  // namespace tavrelle

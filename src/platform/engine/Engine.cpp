@@ -1,0 +1,134 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/audio/Mixer.h"
+#include "platform/engine/graphics/Canvas.h"
+#include "platform/engine/graphics/Color.h"
+#include "platform/engine/run/Log.h"
+#include "platform/engine/run/RunLocal.h"
+#include "platform/engine/run/Task.h"
+#include "platform/engine/run/Time.h"
+#include "platform/engine/run/Wait.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/system/Device.h"
+#include "platform/engine/system/Preferences.h"
+#include "platform/engine/web/Web.h"
+
+namespace tavrelle {
+
+namespace {
+
+constexpr PixelSize kHeadlessSize{540, 1080};
+constexpr Color kLetterbox = Color::Rgb(0x05070C);
+/// After a stall the game goes on from where it was, instead of leaping.
+constexpr float kLongestFrame = 1.F / 3;
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+    if (current) throw std::logic_error("an engine is running already");
+    std::filesystem::create_directories(options.dataFolder);
+    Device::Attach(options.dataFolder, !options.headless);
+    Resources::SetRoot(options.resourceFolder);
+    Preferences::Open(options.dataFolder / "preferences.sqlite");
+    Mixer::SetEnabled(!options.headless);
+    window = options.headless ? Window::OpenHeadless(options.windowSize.value_or(kHeadlessSize))
+                              : Window::OpenOnDesktop(options.title, options.windowSize);
+    current = this;
+}
+
+Engine::~Engine() = default;
+
+Engine::RunScope::~RunScope() {
+    // Coroutines first: their scope guards still reach into views and models.
+    detail::DestroyWaitingCoroutines();
+    detail::EndRun();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+int Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto frameStart = Clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<float>(Clock::now() - frameStart).count(); };
+    while (!Device::ExitCode()) {
+        const float seconds = std::min(elapsed(), kLongestFrame);
+        frameStart = Clock::now();
+        Update(seconds);
+        DrawIfChanged();
+        EndFrame();
+
+        // Half a millisecond short, because the wait is rounded up to whole ones.
+        const float period = 1.F / static_cast<float>(Device::GetSettings().targetFrameRate) - 0.0005F;
+        do {
+            for (const InputEvent& event : window->WaitForInput(period - elapsed())) Handle(event);
+        } while (elapsed() < period);
+    }
+    return *Device::ExitCode();
+}
+
+void Engine::Update(float seconds) {
+    Time::BeginFrame(seconds);
+    Log::Guarded([this] { FollowWindowSize(); });
+    Web::Pump();
+    Wait::ResumeDue();
+    Scene::Tick();
+    Log::Guarded(onUpdate);
+    if (display) Log::Guarded([&] { display->Advance(seconds); });
+    Scene::LateTick();
+}
+
+bool Engine::DrawIfChanged() {
+    if (!display || !(window->exposed || display->NeedsDrawing())) return false;
+    window->exposed = false;
+    Draw();
+    window->Present();
+    onPresented();
+    return true;
+}
+
+void Engine::EndFrame() {
+    Wait::ResumeEndOfFrame();
+}
+
+void Engine::Handle(const InputEvent& event) {
+    Log::Guarded([&] {
+        if (!display || !display->Handle(event)) onUnhandledInput(event);
+    });
+}
+
+Bitmap Engine::Screenshot() {
+    Draw();
+    window->exposed = true;
+    return window->GetCanvas().ReadPixels();
+}
+
+void Engine::SetDisplay(Display* newDisplay) {
+    display = newDisplay;
+    windowSize = {};
+    FollowWindowSize();
+}
+
+void Engine::FollowWindowSize() {
+    const PixelSize size = window->GetCanvas().Size();
+    if (display && std::exchange(windowSize, size) != size) display->Resize(size);
+}
+
+void Engine::Draw() {
+    Canvas& canvas = window->GetCanvas();
+    canvas.BeginFrame(kLetterbox);
+    if (display) Log::Guarded([&] { display->Draw(canvas); });
+}
+
+}  // namespace tavrelle

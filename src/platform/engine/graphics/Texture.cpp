@@ -1,0 +1,51 @@
+#include "platform/engine/graphics/Texture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/graphics/Color.h"
+
+namespace tavrelle {
+
+namespace {
+
+int SvgAttribute(std::string_view svg, std::string_view opening) {
+    const auto at = svg.find(opening);
+    int value = 0;
+    if (at != std::string_view::npos) std::from_chars(svg.begin() + at + opening.size(), svg.end(), value);
+    if (value <= 0) throw std::runtime_error("an SVG picture needs a width and a height");
+    return value;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, Format format) : pixels(std::move(pixels)), format(format) {
+    if (format == Format::Rgb24) {
+        for (Color& pixel : this->pixels.Pixels()) pixel.a = Color::White().a;
+    }
+}
+
+Texture::Texture(std::string svg) : svg(std::move(svg)) {}
+
+PixelSize Texture::Size() const {
+    return svg.empty() ? pixels.Size() : PixelSize(SvgAttribute(svg, " width=\""), SvgAttribute(svg, " height=\""));
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (pixels.IsEmpty() && !svg.empty()) pixels = Rasterise(Size());
+    return pixels;
+}
+
+Bitmap Texture::Rasterise(PixelSize size) const {
+    if (svg.empty()) return pixels.Stretch(size);
+    // SDL keeps the proportions: draw large enough for both axes, then squeeze the other one.
+    const Vec2 own(Size()), factors = Vec2(size) / own;
+    const Bitmap drawn = Bitmap::FromSvg(svg, PixelSize(glm::ceil(own * std::max(factors.x, factors.y) - 0.01F)));
+    const PixelSize excess = glm::abs(drawn.Size() - size);
+    return std::max(excess.x, excess.y) <= 1 ? drawn.StretchMiddle(size, {}) : drawn.Stretch(size);
+}
+
+}  // namespace tavrelle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/engine/run/Signal.h"
+
+namespace tavrelle {
+
+/// The machine that the game runs on.
+class Device {
+public:
+    /// What the game asks of the device. A desktop window honours the first three.
+    struct Settings {
+        bool neverSleep = false;
+        int targetFrameRate = 60;
+        bool multiTouch = true;
+        bool portraitOnly = false;
+        bool usageStatistics = false;
+        bool performanceReporting = false;
+        int qualityLevel = 1;
+    };
+    static Settings& GetSettings();
+
+    static std::string PlatformName();
+    static const std::filesystem::path& PersistentDataPath();
+    /// A random identifier, made on first use and kept with the preferences.
+    static std::string Identifier();
+
+    static std::string Clipboard();
+    static void SetClipboard(std::string text);
+    /// Opens an http or https address in the browser; refuses any other.
+    static bool OpenUrl(const std::string& url);
+    /// Raised with every address that is opened, also without a desktop.
+    static Signal<const std::string&>& UrlOpened();
+
+    /// Ends the frame loop after this frame.
+    static void Quit(int exitCode = 0);
+    static std::optional<int> ExitCode();
+
+    /// Without a desktop nothing outside the process is touched: no browser, no shared clipboard, no key store.
+    static bool HasDesktop();
+    static void Attach(std::filesystem::path dataFolder, bool hasDesktop);
+};
+
+}  // namespace tavrelle

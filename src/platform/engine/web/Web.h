@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/run/Task.h"
+#include "platform/engine/web/WebRequest.h"
+
+namespace tavrelle {
+
+/// HTTP and HTTPS without ever blocking a frame. Connections are kept and used again.
+class Web {
+public:
+    enum class Reachability { None, CarrierData, LocalNetwork };
+
+    static constexpr std::string_view kCannotConnect = "Cannot connect to destination host";
+    static constexpr std::size_t kMaxReplyBytes = 16 << 20;
+
+    static Task<WebResponse> Send(WebRequest request);
+    /// Percent-encodes every byte outside the unreserved characters of RFC 3986.
+    static std::string Escape(std::string_view text);
+
+    static Reachability GetReachability();
+    /// A machine with nothing but loopback is online when this address is on loopback.
+    static void SetServerAddress(const std::string& url);
+    /// Overrides what the machine says, or stops doing so.
+    static void SimulateReachability(std::optional<Reachability> reachability);
+
+    /// Moves the open exchanges on and resumes those that have ended.
+    static void Pump();
+    /// Blocks until every open exchange has ended: for a stepped clock, which must not outrun the server.
+    static void WaitForReplies();
+    static bool IsBusy();
+};
+
+}  // namespace tavrelle

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/engine/graphics/Canvas.h"
+#include "platform/engine/graphics/Geometry.h"
+#include "platform/engine/graphics/Sdl.h"
+#include "platform/engine/system/Device.h"
+#include "platform/engine/window/Input.h"
+#include "platform/engine/window/Window.h"
+
+namespace tavrelle {
+
+namespace {
+
+constexpr PixelSize kSmallestSize{180, 360};
+constexpr int kTallestAtOpening = 1440;
+constexpr float kShareOfDisplay = 0.92F;
+
+/// SDL's video subsystem, for as long as the object lives.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+PixelSize SizeThatFitsDisplay() {
+    SDL_Rect usable{0, 0, 0, kTallestAtOpening};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int width = std::min(static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplay), kTallestAtOpening) / 2;
+    return {width, 2 * width};
+}
+
+std::optional<EditKey> ToEditKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        case SDLK_v: return key.mod & KMOD_CTRL ? std::optional(EditKey::Paste) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+/// A resizable window on the desktop. The mouse is its one finger.
+class DesktopWindow final : public Window {
+public:
+    DesktopWindow(const std::string& title, std::optional<PixelSize> wanted) {
+        const PixelSize size = wanted.value_or(SizeThatFitsDisplay());
+        window.reset(SdlChecked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                                 size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                "open a window"));
+        SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+        renderer.reset(SdlChecked(SDL_CreateRenderer(window.get(), -1, 0), "make a renderer"));
+        canvas = std::make_unique<Canvas>(renderer.get());
+        SDL_StopTextInput();
+    }
+
+    Canvas& GetCanvas() override { return *canvas; }
+    void Resize(PixelSize size) override { SDL_SetWindowSize(window.get(), size.x, size.y); }
+
+    void Present() override {
+        SDL_RenderPresent(renderer.get());
+        (Device::GetSettings().neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    }
+
+    std::vector<InputEvent> WaitForInput(float seconds) override {
+        std::vector<InputEvent> input;
+        SDL_Event event;
+        const int milliseconds = std::max(static_cast<int>(std::ceil(seconds * 1000)), 0);
+        for (int pending = SDL_WaitEventTimeout(&event, milliseconds); pending; pending = SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) Device::Quit();
+            if (event.type == SDL_WINDOWEVENT) exposed = true;
+            if (auto translated = Translate(event)) input.push_back(std::move(*translated));
+        }
+        return input;
+    }
+
+    void SetTextInput(std::optional<Rect> caret) override {
+        if (!caret) return SDL_StopTextInput();
+        const PixelSize at(caret->position / PixelsPerPoint()), size(caret->size / PixelsPerPoint());
+        const SDL_Rect rect{at.x, at.y, size.x, size.y};
+        SDL_SetTextInputRect(&rect);
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    }
+
+private:
+    Vec2 PixelsPerPoint() const {
+        PixelSize points{};
+        SDL_GetWindowSize(window.get(), &points.x, &points.y);
+        return Vec2(canvas->Size()) / Vec2(points);
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& event) {
+        using enum PointerEvent::Kind;
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                mouse = Vec2(event.button.x, event.button.y) * PixelsPerPoint();
+                return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, mouse};
+            case SDL_MOUSEMOTION:
+                mouse = Vec2(event.motion.x, event.motion.y) * PixelsPerPoint();
+                return PointerEvent{Move, mouse};
+            case SDL_MOUSEWHEEL: return WheelEvent{mouse, event.wheel.preciseY};
+            case SDL_TEXTINPUT: return TextEvent{event.text.text};
+            case SDL_TEXTEDITING: return TextEvent{event.edit.text, true};
+            case SDL_KEYDOWN: return ToEditKey(event.key.keysym);
+            default: return std::nullopt;
+        }
+    }
+
+    Video video;
+    WindowPtr window;
+    RendererPtr renderer;
+    std::unique_ptr<Canvas> canvas;
+    Vec2 mouse{};
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::OpenOnDesktop(const std::string& title, std::optional<PixelSize> size) {
+    return std::make_unique<DesktopWindow>(title, size);
+}
+
+}  // namespace tavrelle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "platform/widgets/motion/Transition.h"
+#include "platform/widgets/text/Align.h"
+#include "platform/widgets/text/TextField.h"
+#include "ui/manager/ComName.h"
+#include "ui/views/UIComponent.h"
+
+namespace tavrelle {
+
+/// A toast. Several may show at once, each on a pooled label of its own.
+class TipView final : public UIComponent {
+public:
+    static constexpr const char* tipName = ComName::Label_Tip;
+    static constexpr Align align = Align::Center;
+
+    /// Shows nothing for an empty text.
+    static void ShowView(const std::string& msg);
+    /// The toasts that are showing, oldest first.
+    static std::vector<TipView*>& tips();
+    static void Clear() { tips().clear(); }
+    /// Stacks the toasts one above the other.
+    static void ChangePositions();
+
+    void ChangePosition(int off) const;
+    void SetMessage(std::string msg) const { title->SetText(std::move(msg)); }
+
+private:
+    void OnCreate() override;
+    void OnActivate() override;
+
+    Transition* show{};
+    TextField* title{};
+
+    BOOST_DESCRIBE_CLASS(TipView, (UIComponent), (), (), (show, title))
+};
+
+}  // namespace tavrelle

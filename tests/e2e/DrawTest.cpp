@@ -1,0 +1,190 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "core/data/Milliseconds.h"
+#include "core/time/TimeExtenstion.h"
+#include "driver/Driver.h"
+#include "game/rules/tables/SysRole.h"
+#include "platform/engine/run/Wait.h"
+#include "platform/engine/system/Preferences.h"
+#include "support/Fixtures.h"
+#include "support/GameTest.h"
+
+namespace tavrelle {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DrawTest : public GameTest {
+protected:
+    DrawTest() {
+        Play();
+        Tap("Menu/cardBtn");
+    }
+
+    /// Waits out the reveal, welcoming each new hero, and returns how many there were.
+    int WatchReveal() {
+        int welcomed = 0;
+        for (int frame = 0; frame < 600 && (Sees("NewHero") || !Sees("LuckyDrawResult/okBtn")); ++frame) {
+            driver->Frame();
+            if (!Sees("NewHero")) continue;
+            Tap("NewHero/backBtn");
+            ++welcomed;
+        }
+        return welcomed;
+    }
+};
+
+constexpr const char* kHeroAmongThree = R"({"code":200,"data":[
+    {"change":2001,"data":[{"sysId":13,"star":1,"live":0}]},
+    {"change":2003,"data":[{"sysId":3,"num":1,"endtime":0,"ouValue":90}]},
+    {"change":2004,"data":[{"type":0,"sysId":1006,"num":20,"toSoul":true},{"type":1,"sysId":13,"num":1},
+                           {"type":0,"sysId":4,"num":2}]}]})";
+
+TEST_F(DrawTest, ATenPullPaysRevealsAndWelcomesEachNewHero) {
+    Look("draw");
+    Tap("tenBtnDia");
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(/Role/luckyDraw {"sysId":6})"));
+    EXPECT_EQ(Text("LuckyDrawResult/title"), "钻石十连抽");
+
+    const int welcomed = WatchReveal();
+    Look("draw-result");
+    EXPECT_GE(welcomed, 1);
+    EXPECT_EQ(welcomed, Model().GetHeroNum());
+    EXPECT_EQ(Text("ouValue"), std::to_string(Model().GetLuckyDraw(6)->ouValue));
+    EXPECT_EQ(Text("Main/diaBtn"), std::to_string(Held(Res::kDiamond)));
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    EXPECT_TRUE(Sees("autoBtn"));
+
+    Tap("drawBtn");
+    EXPECT_FALSE(Sees("okBtn"));
+    WatchReveal();
+    EXPECT_FALSE(Sees("autoBtn")) << "What is left pays for one more draw, not two.";
+}
+
+TEST_F(DrawTest, ANewHeroFreezesTheRevealUntilItIsWelcomed) {
+    FakeReply("/Role/luckyDraw", kHeroAmongThree);
+    Tap("tenBtnGold");
+    Wait(3);
+    Look("new-hero");
+    EXPECT_EQ(Text("NewHero/name"), "鲁智深");
+    EXPECT_THAT(TakeSounds(), ElementsAre("抽卡", "ssr"));
+    EXPECT_THROW(Tap("NewHero/starUpBtn"), DriverError);
+    EXPECT_EQ(driver->Get("LuckyDrawResult/list/2").Scale().x, 0);
+
+    Tap("NewHero/backBtn");
+    Wait(0.6F);
+    EXPECT_THAT(TakeSounds(), ElementsAre("抽卡"));
+    EXPECT_EQ(Text("ouValue"), "90");
+    EXPECT_EQ(Page("list/0/itemCom", "viewCtrTrans"), 2);
+    Tap("list/2/itemCom");
+    Look("draw-result-bubble");
+    EXPECT_EQ(Text("标签-概率提示/title"), "英雄突破星级时消耗");
+}
+
+TEST_F(DrawTest, AFreeDrawCoolsDownAndRunsOutForTheDay) {
+    Tap("freeBtnDia");
+    WatchReveal();
+    Look("draw-result-free");
+    EXPECT_FALSE(Sees("drawBtn"));
+    Tap("okBtn");
+    EXPECT_EQ(Text("freeTimesDia"), "1/2");
+    Tap("freeBtnDia");
+    EXPECT_THAT(TakeTips(), ElementsAre("冷却中，请稍后再试"));
+
+    PassTime(Model().GetLuckyDraw(4)->endtime - TimeExtenstion::Now() - 76 * kSecond);
+    Wait(1);
+    EXPECT_EQ(Text("freeTimeDia"), "01:15");
+    Look("draw-cooling");
+    Wait(76);
+    Tap("freeBtnDia");
+    WatchReveal();
+    Tap("okBtn");
+    EXPECT_EQ(Page("diaCom", "viewCtrDia"), 2);
+
+    PassTime(kDay);
+    Wait(10);
+    EXPECT_EQ(Text("freeTimesDia"), "2/2");
+}
+
+TEST_F(DrawTest, AShortageIsExplainedWithoutARequest) {
+    SetItem(Res::kJade, 29);
+    Tap("singleBtnStone");
+    Tap("dailyList/0/getBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]玉石不足[/color]", "[color=#FF0000]任务未完成[/color]"));
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(DrawTest, ATaskIsClaimedOnce) {
+    Tap("tenBtnDia");
+    WatchReveal();
+    Tap("okBtn");
+    EXPECT_EQ(Text("dailyList/2/done"), "1/1");
+    Tap("diaProBtn");
+    Look("draw-odds");
+    Tap("dailyList/2/getBtn");
+    Wait(0.1F);
+    EXPECT_THAT(TakeTips(), ElementsAre("玉石+30"));
+    EXPECT_THAT(TakeSounds(), Contains("领取"));
+    EXPECT_FALSE(Sees("dailyList/2/getBtn"));
+}
+
+TEST_F(DrawTest, HotHeroesAreRefreshedForARisingPrice) {
+    Tap("freshHotBtn");
+    EXPECT_EQ(Text("按钮_提示按钮框"), "免费\n刷新今日\n热点英雄?");
+    ConfirmBubble();
+    Tap("freshHotBtn");
+    Look("draw-refresh");
+    EXPECT_EQ(Text("按钮_提示按钮框"), "消耗10玉石\n刷新今日\n热点英雄?");
+    ConfirmBubble();
+    EXPECT_EQ(Text("freshHotBtn"), "刷新(3)");
+    EXPECT_EQ(Held(Res::kJade), 290);
+    EXPECT_EQ(Text("ssrHeroCom/title"), SysRoleController::GetBySysId(Model().main.hotHero->ssr)->name);
+}
+
+TEST_F(DrawTest, AutomaticDrawsRunToTheirCountOrUntilStopped) {
+    SetItem(Res::kJade, 270 * 8);
+    Tap("tenBtnStone");
+    WatchReveal();
+    Tap("autoBtn");
+    Look("draw-auto");
+    TakeRequests();
+
+    Tap("auto5Btn");
+    EXPECT_FALSE(Sees("LuckyDrawResultAuto/backBtn"));
+    Look("draw-auto-running");
+    WaitFor("auto5Btn");
+    EXPECT_EQ(TakeRequests().size(), 5U);
+    EXPECT_EQ(Text("times"), "连抽次数:5/5");
+
+    Tap("auto20Btn");
+    Tap("stopBtn");
+    WaitFor("auto5Btn");
+    EXPECT_EQ(Text("times"), "连抽次数:1/2");
+
+    Tap("skipBtn");
+    Tap("autoAllBtn");
+    WaitFor("auto5Btn", 0.1F);
+    Tap("autoAllBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("资源不足"));
+    EXPECT_EQ(Preferences::GetInt("SKIP"), 1);
+}
+
+TEST_F(DrawTest, RepliesWithoutTheirRecordsLeaveTheScreenUsable) {
+    FakeReply("/Role/luckyDraw", R"({"code":200,"data":[{"change":1101,"data":{"hotHero":null,"lastDailyTime":0}}]})");
+    Tap("singleBtnGold");
+    EXPECT_FALSE(Sees("LuckyDrawResult"));
+    Tap("freshHotBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("暂无刷新次数"));
+    Tap("LuckyDraw/backBtn");
+    Look("menu", 2);
+    EXPECT_TRUE(Sees("Menu"));
+}
+
+}  // namespace
+
+}  // namespace tavrelle
