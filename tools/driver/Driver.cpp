@@ -28,11 +28,6 @@ constexpr int kDragFrames = 12;
 /// The finger rests before it lifts, so that the list stays where it was put.
 constexpr int kRestFrames = 20;
 
-Options Headless(Options options) {
-    options.headless = true;
-    return options;
-}
-
 using Names = std::span<const Attribute>;
 
 Widget* FindBelow(const Component& parent, Names names);
@@ -84,7 +79,7 @@ bool Reaches(const Widget& target, Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(Options options, const Action& prepare) : client(Headless(std::move(options))) {
+Driver::Driver(const Options& options, const Action& prepare) : client(options) {
     Time::SetWallClock(Time::UnixMilliseconds());
     Call(prepare);
     while (!App::Instance().HasStarted()) {
@@ -137,6 +132,11 @@ std::vector<std::pair<std::string, Widget*>> Driver::VisibleObjects() const {
     std::vector<std::pair<std::string, Widget*>> objects;
     Collect(Stage::Root(), "", objects);
     return objects;
+}
+
+bool Driver::CanTap(std::string_view path) const {
+    const Widget* target = Find(path);
+    return target && Reaches(*target, target->BoundsInRoot().Centre());
 }
 
 void Driver::Tap(std::string_view path) {

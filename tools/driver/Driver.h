@@ -25,7 +25,7 @@ struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Plays the real client without a window, on a stepped clock, through real touches.
+/// Plays the real client, as a rule without a window, on a stepped clock, through real touches.
 ///
 /// A path is the objects' names from the stage down, joined by "/"; a list cell is named by its index. Names in
 /// between may be left out, and the topmost visible match wins.
@@ -34,7 +34,7 @@ public:
     static constexpr float kFrame = 1.F / 60;
 
     /// Starts the game and runs it until its first screen shows. `prepare` runs before the first frame.
-    explicit Driver(Options options, const Action& prepare = {});
+    explicit Driver(const Options& options, const Action& prepare = {});
 
     void Frame();
     void Wait(float seconds);
@@ -52,6 +52,7 @@ public:
     /// Every visible object, bottom first, with its whole path.
     std::vector<std::pair<std::string, Widget*>> VisibleObjects() const;
 
+    bool CanTap(std::string_view path) const;
     /// Touches near the object's centre; throws when it is covered there.
     void Tap(std::string_view path);
     /// At design coordinates.
