@@ -11,6 +11,7 @@
 #include "core/application/EditorExtension.h"
 #include "core/application/Slots.h"
 #include "core/assets/Loader.h"
+#include "core/assets/PoolerManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/models/GameModel.h"
 #include "core/net/BaseController.h"
@@ -29,6 +30,8 @@
 #include "rewards/mail/EmailModel.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
+#include "ui/effects/UIHolder.h"
+#include "ui/entities/ETManager.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
@@ -54,8 +57,12 @@ void AppHotfix::Main() {
     ConfigureEngine();
     AudioManager::OnLoad(Loader::LoadAsset<Object>);
     AudioManager::OnLoadAsync(Loader::LoadAssetAsync<Object>);
+    PoolerManager::OnLoad(Loader::LoadAsset<Object>);
+    PoolerManager::OnLoadAsync(Loader::LoadAssetAsync<Object>);
     UIManager::Init();
     UIManager::OnPopTip(TipView::ShowView);
+    UIManager::OnTouch(UIHolder::OnTouch);
+    ETManager::Init();
     AddModels();
     GameModel::Init();
     HookServerCalls();
