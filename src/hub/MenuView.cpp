@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "account/forms/ChangeNameView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
 #include "core/data/Saturate.h"
@@ -53,6 +54,7 @@ void MenuView::WireBattle() {}
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
+    nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
 }
 
 void MenuView::OnVipChange() const {
