@@ -119,6 +119,7 @@ void Draw(GameCall& call) {
     for (const Prize prize : Roll(call.dice, pool)) items.push_back(Award(call, pool, prize));
     ++state->num;
     ++CounterOf(call.role, pool);
+    if (pool.IsTenPull()) call.RunAll(call.routes.onTenPull);
     state->ouValue = std::transform_reduce(items.begin(), items.end(), 0, std::plus(), LuckOf);
     call.changes.Push(GameEvent::luckyDrawResult, JsonBinding::Write(items));
     call.changes.Push(GameEvent::luckyDrawChange, JsonValue::array({JsonBinding::Write(state)}));

@@ -1,7 +1,13 @@
 #include "app/AppHotfix.h"
 
+#include "account/adverts/ADModel.h"
+#include "account/channels/Channel.h"
+#include "account/channels/Ohayoo.h"
+#include "account/channels/TapTapSDK.h"
 #include "account/login/LoginTapView.h"
+#include "account/users/UserModel.h"
 #include "core/application/AppSettings.h"
+#include "core/application/Channels.h"
 #include "core/application/EditorExtension.h"
 #include "core/application/Slots.h"
 #include "core/assets/Loader.h"
@@ -12,13 +18,16 @@
 #include "core/time/TimeExtenstion.h"
 #include "game/ConfigModel.h"
 #include "game/RoleModel.h"
+#include "game/rules/tables/SysGlobal.h"
 #include "home/draws/LuckyDrawResultView.h"
 #include "hub/MainView.h"
+#include "platform/android/standins/StandIns.h"
 #include "platform/engine/run/Log.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/system/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/mail/EmailModel.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
 #include "ui/effects/UIHolder.h"
@@ -38,6 +47,7 @@ void AppHotfix::FillSlots() {
     slots.startUp = Main;
     slots.logout = Logout;
     slots.openMainScreen = MainView::ShowView;
+    slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
 }
 
@@ -56,14 +66,18 @@ void AppHotfix::Main() {
     AddModels();
     GameModel::Init();
     HookServerCalls();
+    StandIns::Install({AppSettings::gameServer() + "/Ad/verifyClient", SysGlobalController::main().adSecurityKey});
     Init();
 }
 
 void AppHotfix::Init() {
+    if (IsChannel(ChannelID::TapTap)) TapTapSDK::Init();
     LoginTapView::ShowView();
+    if (IsChannel(ChannelID::Ohayoo)) Ohayoo::CreateBall();
 }
 
 void AppHotfix::Logout() {
+    TapTapSDK::Logout();
     GameModel::Init();
     UIManager::CloseAllView();
     UIManager::PopAllView(UIManager::kMainStack);
@@ -82,8 +96,11 @@ void AppHotfix::ConfigureEngine() {
 
 /// A push reaches the models in this order.
 void AppHotfix::AddModels() {
+    GameModel::Add<UserModel>();
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
+    GameModel::Add<ADModel>();
+    GameModel::Add<EmailModel>();
 }
 
 void AppHotfix::HookServerCalls() {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "account/forms/ChangeNameView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
 #include "core/data/Saturate.h"
@@ -12,7 +13,14 @@
 #include "game/RoleController.h"
 #include "game/rules/tables/SysResource.h"
 #include "game/rules/tables/SysVip.h"
+#include "home/dispatch/dungeons/FuBenView.h"
+#include "home/dispatch/squads/MercView.h"
 #include "home/draws/LuckyDrawView.h"
+#include "home/heroes/HeroView.h"
+#include "home/heroes/LuckyStarView.h"
+#include "home/shop/BackpackView.h"
+#include "home/shop/StoreView.h"
+#include "home/shop/wheel/TableView.h"
 
 namespace tavrelle {
 
@@ -33,12 +41,20 @@ void MenuView::OnActivate() {
 
 void MenuView::WireHome() {
     cardBtn->onClick.Add(LuckyDrawView::ShowView);
+    heroBtn->onClick.Add(HeroView::ShowView);
+    luckyBtn->onClick.Add(LuckyStarView::ShowView);
+    mercBtn->onClick.Add(MercView::ShowView);
+    fubenBtn->onClick.Add(FuBenView::ShowView);
+    tableBtn->onClick.Add(TableView::ShowView);
+    storeBtn->onClick.Add(StoreView::ShowView);
+    backpackBtn->onClick.Add(BackpackView::ShowView);
 }
 
 void MenuView::WireBattle() {}
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
+    nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
 }
 
 void MenuView::OnVipChange() const {
