@@ -11,6 +11,11 @@ Routes AllRoutes() {
     AddHeroes(routes);
     AddLuckyStar(routes);
 
+    AddArena(routes);
+    AddBosses(routes);
+    AddTrials(routes);
+    AddStages(routes);
+    AddBoards(routes);
     AddBalloons(routes);
     return routes;
 }

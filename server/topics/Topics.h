@@ -16,6 +16,11 @@ void AddHeroes(Routes& routes);
 void AddLuckyStar(Routes& routes);
 
 // Battle.
+void AddArena(Routes& routes);
+void AddBosses(Routes& routes);
+void AddTrials(Routes& routes);
+void AddStages(Routes& routes);
+void AddBoards(Routes& routes);
 
 // Rewards.
 void AddBalloons(Routes& routes);

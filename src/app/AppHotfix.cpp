@@ -1,6 +1,7 @@
 #include "app/AppHotfix.h"
 
 #include "account/login/LoginTapView.h"
+#include "battle/arena/ArenaModel.h"
 #include "core/application/AppSettings.h"
 #include "core/application/EditorExtension.h"
 #include "core/application/Slots.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/system/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/boards/LuckRankView.h"
+#include "rewards/boards/UnLuckRankView.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
 #include "ui/manager/UIManager.h"
@@ -36,6 +39,8 @@ void AppHotfix::FillSlots() {
     slots.logout = Logout;
     slots.openMainScreen = MainView::ShowView;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
+    slots.openLuckBoard = LuckRankView::ShowView;
+    slots.openUnluckBoard = UnLuckRankView::ShowView;
 }
 
 void AppHotfix::Main() {
@@ -77,6 +82,7 @@ void AppHotfix::ConfigureEngine() {
 void AppHotfix::AddModels() {
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
+    GameModel::Add<ArenaModel>();
 }
 
 void AppHotfix::HookServerCalls() {
