@@ -30,10 +30,6 @@ Fields ReadFields(const std::string& body) {
     return Fields(std::move(*json));
 }
 
-void RunAll(const std::vector<Routes::GameHandler>& steps, GameCall& call) {
-    for (const auto& step : steps) step(call);
-}
-
 }  // namespace
 
 Server::Server(Options given)
@@ -114,7 +110,7 @@ JsonValue Server::InitRole(Call& call) {
     Player player = playerId ? Player::Load(database, *playerId).value() : Player::Create(database, openId);
     return Play(call, player, {}, [this](GameCall& game) {
         game.changes.Push(GameEvent::tokenChange, game.token);
-        RunAll(routes.onLogin, game);
+        game.RunAll(routes.onLogin);
     });
 }
 
@@ -128,11 +124,11 @@ JsonValue Server::PlayAs(Call& call, const std::optional<std::string>& playerId,
 JsonValue Server::Play(Call& call, Player& player, const JsonValue& known, const Routes::GameHandler& handler) {
     Changes changes;
     const std::string token = secrets.Issue(Secrets::Audience::Game, player.GetPlayerId());
-    GameCall game{call, player, player.main, changes, token};
-    if (player.main.lastWee6Time == 0) RunAll(routes.onNewPlayer, game);
+    GameCall game{call, player, player.main, changes, token, routes};
+    if (player.main.lastWee6Time == 0) game.RunAll(routes.onNewPlayer);
     if (call.now >= player.main.lastWee6Time) {
         player.main.lastWee6Time = Calendar::NextDay(call.now);
-        RunAll(routes.onNewDay, game);
+        game.RunAll(routes.onNewDay);
     }
     handler(game);
     player.Save(database);

@@ -26,6 +26,10 @@ struct Routes {
     std::vector<GameHandler> onNewDay;
     /// At each role initialisation, after the two above.
     std::vector<GameHandler> onLogin;
+
+    // What one topic tells the others of, with `GameCall::RunAll`.
+    std::vector<GameHandler> onAdvertWatched;
+    std::vector<GameHandler> onTenPull;
 };
 
 }  // namespace tavrelle::server

@@ -121,6 +121,7 @@ void Draw(GameCall& call) {
     for (const Prize prize : Roll(call.dice, pool)) items.push_back(Award(call, pool, prize));
     ++state->num;
     ++CounterOf(call.role, pool);
+    if (pool.IsTenPull()) call.RunAll(call.routes.onTenPull);
     state->ouValue = std::transform_reduce(items.begin(), items.end(), 0, std::plus(), LuckOf);
     if (pool.IsTenPull()) RecordTenPull(call, pool, {state->ouValue, items});
     call.changes.Push(GameEvent::luckyDrawResult, JsonBinding::Write(items));

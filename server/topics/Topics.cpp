@@ -10,6 +10,10 @@ Routes AllRoutes() {
     AddDraws(routes);
     AddHeroes(routes);
     AddLuckyStar(routes);
+    AddSquads(routes);
+    AddDungeons(routes);
+    AddWheel(routes);
+    AddShop(routes);
 
     AddArena(routes);
     AddBosses(routes);

@@ -14,6 +14,10 @@ void AddProfile(Routes& routes);
 void AddDraws(Routes& routes);
 void AddHeroes(Routes& routes);
 void AddLuckyStar(Routes& routes);
+void AddSquads(Routes& routes);
+void AddDungeons(Routes& routes);
+void AddWheel(Routes& routes);
+void AddShop(Routes& routes);
 
 // Battle.
 void AddArena(Routes& routes);

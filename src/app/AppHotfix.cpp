@@ -1,19 +1,28 @@
 #include "app/AppHotfix.h"
 
+#include "account/adverts/ADModel.h"
+#include "account/channels/Channel.h"
+#include "account/channels/Ohayoo.h"
+#include "account/channels/TapTapSDK.h"
 #include "account/login/LoginTapView.h"
 #include "battle/arena/ArenaModel.h"
+#include "account/users/UserModel.h"
 #include "core/application/AppSettings.h"
+#include "core/application/Channels.h"
 #include "core/application/EditorExtension.h"
 #include "core/application/Slots.h"
 #include "core/assets/Loader.h"
+#include "core/assets/PoolerManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/models/GameModel.h"
 #include "core/net/BaseController.h"
 #include "core/time/TimeExtenstion.h"
 #include "game/ConfigModel.h"
 #include "game/RoleModel.h"
+#include "game/rules/tables/SysGlobal.h"
 #include "home/draws/LuckyDrawResultView.h"
 #include "hub/MainView.h"
+#include "platform/android/standins/StandIns.h"
 #include "platform/engine/run/Log.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/system/Device.h"
@@ -21,8 +30,11 @@
 #include "platform/widgets/tree/Stage.h"
 #include "rewards/boards/LuckRankView.h"
 #include "rewards/boards/UnLuckRankView.h"
+#include "rewards/mail/EmailModel.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
+#include "ui/effects/UIHolder.h"
+#include "ui/entities/ETManager.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
@@ -38,6 +50,7 @@ void AppHotfix::FillSlots() {
     slots.startUp = Main;
     slots.logout = Logout;
     slots.openMainScreen = MainView::ShowView;
+    slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
     slots.openLuckBoard = LuckRankView::ShowView;
     slots.openUnluckBoard = UnLuckRankView::ShowView;
@@ -49,19 +62,27 @@ void AppHotfix::Main() {
     ConfigureEngine();
     AudioManager::OnLoad(Loader::LoadAsset<Object>);
     AudioManager::OnLoadAsync(Loader::LoadAssetAsync<Object>);
+    PoolerManager::OnLoad(Loader::LoadAsset<Object>);
+    PoolerManager::OnLoadAsync(Loader::LoadAssetAsync<Object>);
     UIManager::Init();
     UIManager::OnPopTip(TipView::ShowView);
+    UIManager::OnTouch(UIHolder::OnTouch);
+    ETManager::Init();
     AddModels();
     GameModel::Init();
     HookServerCalls();
+    StandIns::Install({AppSettings::gameServer() + "/Ad/verifyClient", SysGlobalController::main().adSecurityKey});
     Init();
 }
 
 void AppHotfix::Init() {
+    if (IsChannel(ChannelID::TapTap)) TapTapSDK::Init();
     LoginTapView::ShowView();
+    if (IsChannel(ChannelID::Ohayoo)) Ohayoo::CreateBall();
 }
 
 void AppHotfix::Logout() {
+    TapTapSDK::Logout();
     GameModel::Init();
     UIManager::CloseAllView();
     UIManager::PopAllView(UIManager::kMainStack);
@@ -80,9 +101,12 @@ void AppHotfix::ConfigureEngine() {
 
 /// A push reaches the models in this order.
 void AppHotfix::AddModels() {
+    GameModel::Add<UserModel>();
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
     GameModel::Add<ArenaModel>();
+    GameModel::Add<ADModel>();
+    GameModel::Add<EmailModel>();
 }
 
 void AppHotfix::HookServerCalls() {

@@ -63,6 +63,8 @@ public:
     Heroes GetUpStarHeroes(int sortType) const;
     bool HasUpStarHero() const;
     Heroes GetHeroesByArena() const;
+    /// The player's own hero, or the hero as it would be when first gained.
+    std::shared_ptr<Hero> GetHeroOrNew(int sysId) const;
     /// A line for each bond, lit when that hero is owned, or is among `heroes`.
     std::string GetHeroJbDesc(int sysId) const;
     static std::string GetHeroJbDesc(int sysId, std::span<const int> heroes);

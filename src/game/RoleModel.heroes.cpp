@@ -56,6 +56,11 @@ RoleModel::Heroes RoleModel::GetHeroesByArena() const {
     return GetHeroes(kByStars);
 }
 
+std::shared_ptr<Hero> RoleModel::GetHeroOrNew(int sysId) const {
+    const auto owned = GetHero(sysId);
+    return owned ? owned : std::make_shared<Hero>(Hero{.sysId = sysId, .star = 1});
+}
+
 std::string RoleModel::GetHeroJbDesc(int sysId) const {
     std::vector<int> owned;
     for (const auto& [id, hero] : heroDict) owned.push_back(id);

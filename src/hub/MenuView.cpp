@@ -9,6 +9,7 @@
 #include "battle/bosses/BossView.h"
 #include "battle/stages/NumberView.h"
 #include "battle/trial/TestView.h"
+#include "account/forms/ChangeNameView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
 #include "core/data/Saturate.h"
@@ -16,8 +17,15 @@
 #include "game/RoleController.h"
 #include "game/rules/tables/SysResource.h"
 #include "game/rules/tables/SysVip.h"
+#include "home/dispatch/dungeons/FuBenView.h"
+#include "home/dispatch/squads/MercView.h"
 #include "home/draws/LuckyDrawView.h"
 #include "rewards/boards/RankView.h"
+#include "home/heroes/HeroView.h"
+#include "home/heroes/LuckyStarView.h"
+#include "home/shop/BackpackView.h"
+#include "home/shop/StoreView.h"
+#include "home/shop/wheel/TableView.h"
 
 namespace tavrelle {
 
@@ -38,6 +46,13 @@ void MenuView::OnActivate() {
 
 void MenuView::WireHome() {
     cardBtn->onClick.Add(LuckyDrawView::ShowView);
+    heroBtn->onClick.Add(HeroView::ShowView);
+    luckyBtn->onClick.Add(LuckyStarView::ShowView);
+    mercBtn->onClick.Add(MercView::ShowView);
+    fubenBtn->onClick.Add(FuBenView::ShowView);
+    tableBtn->onClick.Add(TableView::ShowView);
+    storeBtn->onClick.Add(StoreView::ShowView);
+    backpackBtn->onClick.Add(BackpackView::ShowView);
 }
 
 void MenuView::WireBattle() {
@@ -52,6 +67,7 @@ void MenuView::WireBattle() {
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
+    nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
 }
 
 void MenuView::OnVipChange() const {

@@ -9,6 +9,7 @@
 
 #include "core/data/DictionaryExtension.h"
 #include "core/data/JsonValue.h"
+#include "core/storage/FileHelper.h"
 #include "core/text/StringExtension.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/run/RunLocal.h"
@@ -60,9 +61,9 @@ std::string Loader::GetUpdateAssetsVersion(const std::filesystem::path& path, st
 }
 
 std::string Loader::rootPath() {
-    const auto folder = Device::PersistentDataPath() / HotfixResources;
-    std::filesystem::create_directories(folder);
-    return folder.generic_string() + "/";
+    std::string folder = FileHelper::DataPath(HotfixResources);
+    FileHelper::CreateDir(folder);
+    return folder;
 }
 
 std::string Loader::EntryByName(std::string_view name) {

@@ -80,7 +80,7 @@ private:
 
 }  // namespace
 
-std::string FormulaExtension::Numdesc(int number) {
+std::string FormulaExtension::Numdesc(std::int64_t number) {
     return (number > 0 ? StringExtension::Green : StringExtension::Red)(std::to_string(number));
 }
 

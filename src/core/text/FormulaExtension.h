@@ -18,7 +18,7 @@ public:
     static constexpr std::array cnSymbol{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
     /// Green, or red when 0 or less.
-    static std::string Numdesc(int number);
+    static std::string Numdesc(std::int64_t number);
     /// White, or red when 0 or less.
     static std::string NumdescNormal(int number);
     /// Empty outside 1 to 9.

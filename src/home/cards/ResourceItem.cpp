@@ -4,6 +4,8 @@
 
 #include "game/rules/tables/SysResource.h"
 #include "home/cards/ResourceIcon.h"
+#include "home/shop/packs/OpenHeroGiftView.h"
+#include "home/shop/packs/OpenTableGiftView.h"
 #include "platform/widgets/tree/Stage.h"
 #include "ui/dialogs/TipConfirmView.h"
 
@@ -41,6 +43,8 @@ void ResourceItem::OnDeactivate() {
 }
 
 void ResourceItem::OnTap() const {
+    if (inBack && SysResourceController::HeroPackQuality(_sysId) != 0) return OpenHeroGiftView::ShowView();
+    if (inBack && SysResourceController::TablePackType(_sysId) != 0) return OpenTableGiftView::ShowView();
     const SysResource* resource = SysResourceController::GetBySysId(_sysId);
     if (resource) TipConfirmView::ShowViewGlobal(view, resource->desc, 180, 190, PopupDirection::Up);
 }

@@ -8,8 +8,7 @@
 namespace tavrelle {
 
 SendHeroItem& SendHeroItem::SetInfo(int sysId) {
-    const auto owned = roleModel->GetHero(sysId);
-    SetHero(owned ? owned : std::make_shared<Hero>(Hero{.sysId = sysId, .star = 1}));
+    SetHero(roleModel->GetHeroOrNew(sysId));
     return *this;
 }
 

@@ -35,8 +35,7 @@ void NewHeroView::OnCreate() {
 
 void NewHeroView::OnActivate() {
     heroCom->SetRotation(0);
-    const auto owned = roleModel->GetHero(newHeroSysId);
-    heroItem->SetInfo(owned ? owned : std::make_shared<Hero>(Hero{.sysId = newHeroSysId, .star = 1})).Fresh();
+    heroItem->SetInfo(roleModel->GetHeroOrNew(newHeroSysId)).Fresh();
     t0->Play();
     if (stopAction) SetGameSpeed(0);
 }

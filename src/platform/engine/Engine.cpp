@@ -14,6 +14,7 @@
 #include "platform/engine/run/Task.h"
 #include "platform/engine/run/Time.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Preferences.h"
@@ -128,6 +129,7 @@ void Engine::FollowWindowSize() {
 void Engine::Draw() {
     Canvas& canvas = window->GetCanvas();
     canvas.BeginFrame(kLetterbox);
+    for (const auto& camera : Scene::Active<Camera>()) camera->Render(canvas);
     if (display) Log::Guarded([&] { display->Draw(canvas); });
 }
 

@@ -20,8 +20,7 @@ void SingleConfirmView::ShowWarn(Widget* item, std::string desc, Action cb, Popu
 
 void SingleConfirmView::ShowView(Widget* item, std::string desc, Action cb, bool isRight) {
     Component* bubble = Open(item, std::move(desc), std::move(cb), PopupDirection::Down, Look::Normal).view;
-    const Vec2 aligned = (isRight ? UIManager::RightToRight : UIManager::LeftToLeft)(item, bubble, false);
-    bubble->SetPosition(aligned + Vec2(0, Bubble::kDrop));
+    Bubble::DropBelow(item, bubble, isRight);
 }
 
 void SingleConfirmView::SetDesc(std::string text) const {

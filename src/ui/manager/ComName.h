@@ -31,6 +31,8 @@ struct ComName {
     static constexpr const char* Merc = "Merc";
     static constexpr const char* FuBen = "FuBen";
     static constexpr const char* FuBenAuto = "FuBenAuto";
+    static constexpr const char* SpeedUpConfirm = "SpeedUpConfirm";
+    static constexpr const char* SaoDangConfirm = "SaoDangConfirm";
     static constexpr const char* Send = "Send";
     static constexpr const char* Hero = "Hero";
     static constexpr const char* Achi = "Achi";

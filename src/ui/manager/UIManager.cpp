@@ -14,6 +14,7 @@
 #include "core/data/DictionaryExtension.h"
 #include "core/data/ListExtension.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/graphics/Font.h"
 #include "platform/engine/run/Action.h"
 #include "platform/engine/run/Log.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/window/Input.h"
 #include "platform/widgets/layout/Package.h"
 #include "platform/widgets/text/TextField.h"
+#include "ui/effects/UIAnimation.h"
+#include "ui/effects/UIHolder.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/SortingOrder.h"
 #include "ui/views/UIComponent.h"
@@ -112,6 +115,8 @@ void UIManager::PopTip(const std::string& msg) {
 }
 
 void UIManager::Dispose() {
+    UIAnimation::KillAll();
+    UIHolder::Dispose();
     Stage& stage = Stage::Root();
     stage.onTouchBegin.Remove(state->touchListener);
     CloseAllView();
@@ -155,7 +160,8 @@ void UIManager::AddOrReloadPackage(const std::string& pkgName, bool async) {
     Package*& package = entry->second;
     if (isNew) {
         const auto description = Loader::LoadAsset<TextAsset>(pkgName + "_fui");
-        if (description) package = Package::Add(description->text, AssetPrefix(pkgName), LoadFromResourcesPath);
+        if (description)
+            package = LoadResourceAdapter::AddPackage(description->text, AssetPrefix(pkgName), LoadFromResourcesPath);
         if (!package) package = Package::Find(pkgName);
         if (!package)
             Log::Error(
@@ -165,8 +171,13 @@ void UIManager::AddOrReloadPackage(const std::string& pkgName, bool async) {
     for (const std::string& picture : package->PictureNames()) LoadResourceAsync(pkgName, picture);
 }
 
-std::shared_ptr<Texture> UIManager::LoadFromResourcesPath(const std::string& url) {
-    return Loader::LoadAssetByUrl<Texture>(url);
+std::shared_ptr<Object> UIManager::LoadFromResourcesPath(const LoadResourceAdapter& load) {
+    switch (load.type) {
+        case LoadResourceAdapter::Type::Texture: return Loader::LoadAssetByUrl<Texture>(load.url);
+        case LoadResourceAdapter::Type::AudioClip: return Loader::LoadAssetByUrl<AudioClip>(load.url);
+        case LoadResourceAdapter::Type::TextAsset: return Loader::LoadAssetByUrl<TextAsset>(load.url);
+    }
+    return nullptr;
 }
 
 Task<> UIManager::LoadResourceAsync(std::string pkgName, std::string picture) {

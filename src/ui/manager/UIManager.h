@@ -12,10 +12,12 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/run/RunLocal.h"
 #include "platform/engine/run/Task.h"
+#include "platform/engine/scene/Object.h"
 #include "platform/widgets/tree/Component.h"
 #include "platform/widgets/tree/Element.h"
 #include "platform/widgets/tree/Stage.h"
 #include "platform/widgets/tree/Widget.h"
+#include "ui/manager/LoadResourceAdapter.h"
 #include "ui/views/BaseComponent.h"
 
 namespace tavrelle {
@@ -42,7 +44,7 @@ public:
     static void UnloadResource(const std::string& pkgName);
     static bool IsUsingPackage(const std::string& pkgName);
     static void AddOrReloadPackage(const std::string& pkgName, bool async);
-    static std::shared_ptr<Texture> LoadFromResourcesPath(const std::string& url);
+    static std::shared_ptr<Object> LoadFromResourcesPath(const LoadResourceAdapter& load);
     static Task<> LoadResourceAsync(std::string pkgName, std::string picture);
     static std::string GetPkgNameByComName(const std::string& comName);
 

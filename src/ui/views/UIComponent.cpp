@@ -1,8 +1,13 @@
 #include "ui/views/UIComponent.h"
 
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "platform/tween/Ease.h"
 #include "platform/widgets/pictures/IconLoader.h"
 #include "platform/widgets/tree/Stage.h"
+#include "ui/effects/UIAnimation.h"
 
 namespace tavrelle {
 
@@ -35,7 +40,11 @@ void UIComponent::Close() {
     UIManager::HideView(view);
 }
 
-void UIComponent::OnGetAni(int, std::string, Color) {}
+void UIComponent::OnGetAni(int num, std::string name, Color color) {
+    UIAnimation& label = UIAnimation::Get(ComName::Lab_Get);
+    label.SetXY(view->LocalToRoot() + Vec2((view->Width() - label.view->Width()) / 2, 0));
+    label.SetNum(fmt::format("+{}", num), color).SetName(std::move(name), color).PlayAni("t0");
+}
 
 void UIComponent::DoViewScale(bool lockEvent) {
     constexpr float kSeconds = 0.5F;

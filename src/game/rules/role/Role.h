@@ -98,6 +98,9 @@ BOOST_DESCRIBE_STRUCT(RoleFights, (),
 
 /// The player's role document, as the server describes it.
 struct Role : RoleSquads, RoleLuck, RoleFights {
+    /// In UTF-16 units.
+    static constexpr std::size_t kShortestName = 2, kLongestName = 8;
+
     std::string GetName() const { return playerName.empty() ? "PID" + playerId : playerName; }
 
     std::string playerId;

@@ -17,4 +17,9 @@ inline std::vector<Item> ItemsOf(const PairList& pairs) {
     return items;
 }
 
+/// The one reward of a row that has only one.
+inline Item FirstItemOf(const PairList& pairs) {
+    return pairs.size() < 2 ? Item() : Item{pairs[0], pairs[1]};
+}
+
 }  // namespace tavrelle

@@ -11,6 +11,8 @@
 
 namespace tavrelle {
 
+inline constexpr int kSoulsPerHeroPack = 100;
+
 /// A kind of thing that a player can own an amount of.
 struct SysResource {
     static constexpr std::string_view kTable = "SysResource";

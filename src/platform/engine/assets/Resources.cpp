@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/assets/NodeAsset.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/graphics/Bitmap.h"
@@ -37,9 +38,14 @@ std::shared_ptr<Object> FromPng(std::string bytes) {
     return std::make_shared<Texture>(Bitmap::Decode(bytes));
 }
 
+std::shared_ptr<Object> FromNodeFile(std::string bytes) {
+    return ReadNodeAsset(bytes);
+}
+
 constexpr std::array kKinds{
     Kind{".svg", FromBytes<Texture>},    Kind{".wav", FromBytes<AudioClip>, true}, Kind{".txt", FromBytes<TextAsset>},
     Kind{".json", FromBytes<TextAsset>}, Kind{".xml", FromBytes<TextAsset>},       Kind{".png", FromPng},
+    Kind{".node", FromNodeFile},
 };
 
 struct State {

@@ -70,7 +70,7 @@ Vec3 Node::WorldPosition() const {
 }
 
 void Node::Draw(Canvas& canvas, Placement placement) const {
-    if (!activeSelf) return;
+    if (!activeSelf || layer == kStageLayer) return;
     placement.transform = placement.transform * Transform{{position.x, -position.y}, Vec2(scale), -rotation.z};
     for (const auto& behaviour : behaviours) behaviour->Draw(canvas, placement);
     for (const auto& child : children) child->Draw(canvas, placement);

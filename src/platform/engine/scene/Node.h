@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,14 @@ public:
     void Attach(std::shared_ptr<Behaviour> behaviour);
     const std::vector<std::shared_ptr<Behaviour>>& Behaviours() const { return behaviours; }
 
+    /// Calls a hook of each active behaviour.
+    template <class Hook, class... Arguments>
+    void Send(Hook hook, Arguments&&... arguments) const {
+        for (const auto& behaviour : std::vector(behaviours)) {
+            if (behaviour->IsActive()) std::invoke(hook, *behaviour, arguments...);
+        }
+    }
+
     Vec3 WorldPosition() const;
     /// Draws the node and its active descendants, seen along the z axis with y upward.
     void Draw(Canvas& canvas, Placement placement) const;
@@ -63,6 +72,9 @@ public:
     std::string tag;
     /// A persistent top-level node survives a change of scene.
     bool persistent = false;
+    /// A camera draws the top-level nodes of its layer. What lies on the stage's layer only the stage draws.
+    static constexpr int kStageLayer = -1;
+    int layer = 0;
     Vec3 position{};
     /// Degrees about each axis.
     Vec3 rotation{};

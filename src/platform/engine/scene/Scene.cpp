@@ -65,10 +65,8 @@ void Scene::Replace(Node& content) {
     for (const auto& node : content.Children()) node->Instantiate();
 }
 
-std::vector<std::shared_ptr<Behaviour>> Scene::ActiveBehaviours() {
-    std::vector<std::shared_ptr<Behaviour>> active;
-    std::ranges::copy_if(state->enlisted, std::back_inserter(active), &Behaviour::IsActive);
-    return active;
+const std::vector<std::shared_ptr<Behaviour>>& Scene::Enlisted() {
+    return state->enlisted;
 }
 
 void Scene::Tick() {

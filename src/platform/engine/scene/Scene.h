@@ -20,8 +20,16 @@ public:
     static Node* FindNode(std::string_view name);
     /// Destroys every top-level node that is not persistent and puts the children of `content` in their place.
     static void Replace(Node& content);
-    /// The behaviours that are active now, in the order in which they first were.
-    static std::vector<std::shared_ptr<Behaviour>> ActiveBehaviours();
+    /// The behaviours of a kind that are active now.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Active() {
+        std::vector<std::shared_ptr<T>> active;
+        for (const auto& behaviour : Enlisted()) {
+            if (auto found = std::dynamic_pointer_cast<T>(behaviour); found && found->IsActive())
+                active.push_back(std::move(found));
+        }
+        return active;
+    }
 
     static void Tick();
     static void LateTick();
@@ -31,6 +39,7 @@ public:
 private:
     friend class Behaviour;
     static void Enlist(Behaviour& behaviour);
+    static const std::vector<std::shared_ptr<Behaviour>>& Enlisted();
 };
 
 }  // namespace tavrelle

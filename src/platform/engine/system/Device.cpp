@@ -27,11 +27,6 @@ struct State {
 };
 RunLocal<State> state;
 
-bool IsWebAddress(std::string_view url) {
-    const auto isBlankOrControl = [](unsigned char c) { return c <= ' '; };
-    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
-}
-
 }  // namespace
 
 Device::Settings& Device::GetSettings() {
@@ -63,6 +58,11 @@ std::string Device::Clipboard() {
 void Device::SetClipboard(std::string text) {
     if (state->hasDesktop) SDL_SetClipboardText(text.c_str());
     state->clipboard = std::move(text);
+}
+
+bool Device::IsWebAddress(std::string_view url) {
+    const auto isBlankOrControl = [](unsigned char c) { return c <= ' '; };
+    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
 }
 
 bool Device::OpenUrl(const std::string& url) {

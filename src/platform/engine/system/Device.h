@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/run/Signal.h"
 
@@ -30,6 +31,7 @@ public:
 
     static std::string Clipboard();
     static void SetClipboard(std::string text);
+    static bool IsWebAddress(std::string_view url);
     /// Opens an http or https address in the browser; refuses any other.
     static bool OpenUrl(const std::string& url);
     /// Raised with every address that is opened, also without a desktop.

@@ -47,6 +47,9 @@ bool List::SetAttribute(std::string_view key, Attribute value) {
         gap = value.Point();
     } else if (key == "padding") {
         padding = value.Point();
+    } else if (key == "places") {
+        places.clear();
+        for (const Attribute& place : value.Split(' ')) places.push_back(place.Point());
     } else if (key == "align") {
         align = value.Choice<Align>();
     } else if (key == "valign") {
@@ -84,6 +87,7 @@ Vec2 List::CellSize() {
 
 /// Where an item lies when all cells have the designed size. A last row that is not full is aligned by itself.
 Rect List::PlaceOf(int index) {
+    if (index < std::ssize(places)) return {places[static_cast<std::size_t>(index)], CellSize()};
     const Vec2 pitch = CellSize() + gap;
     const int row = index / Columns();
     const int inRow = isVirtual ? Columns() : std::min(Columns(), numItems - row * Columns());

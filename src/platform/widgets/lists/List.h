@@ -73,6 +73,8 @@ private:
     Vec2 contentSize{};
     Vec2 gap{};
     Vec2 padding{};
+    /// Where the first cells lie when the layout places them itself.
+    std::vector<Vec2> places;
     /// 0 puts all cells in one row.
     int columns = 1;
     Align align = Align::Left;

@@ -56,6 +56,7 @@ Node& Widget::GetNode() {
     if (!node) {
         node = Node::Create(name);
         node->persistent = true;
+        node->layer = Node::kStageLayer;
         node->SetActive(IsShown());
     }
     return *node;

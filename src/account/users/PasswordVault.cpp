@@ -1,0 +1,94 @@
+#include "account/users/PasswordVault.h"
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "core/data/Crypto.h"
+#include "core/storage/LocalData.h"
+#include "platform/engine/system/KeyStore.h"
+
+namespace tavrelle {
+
+namespace {
+
+constexpr std::string_view kPrefix = "sealed:";
+constexpr const char* kKeyNamePreference = "USERSDATA.key";
+constexpr int kKeyBytes = 32, kNonceBytes = 12, kTagBytes = 16;
+
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+std::string RandomBytes(int count) {
+    std::string bytes(static_cast<std::size_t>(count), '\0');
+    if (RAND_bytes(Bytes(bytes), count) != 1) throw std::runtime_error("there is no randomness for a key");
+    return bytes;
+}
+
+enum class Direction { Decrypt, Encrypt };
+
+/// Turns `text` over in place. Encrypting writes the tag; decrypting checks it.
+bool Cipher(Direction direction, const std::string& storedKey, std::string nonce, std::string account,
+            std::string& text, std::string& tag) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owned(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* context = owned.get();
+    const bool encrypts = direction == Direction::Encrypt;
+    std::string key = Crypto::Sha256(storedKey);
+    int written = 0;
+    return context && EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), encrypts) == 1 &&
+           EVP_CipherUpdate(context, nullptr, &written, Bytes(account), static_cast<int>(account.size())) == 1 &&
+           EVP_CipherUpdate(context, Bytes(text), &written, Bytes(text), static_cast<int>(text.size())) == 1 &&
+           (encrypts || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) == 1) &&
+           EVP_CipherFinal_ex(context, Bytes(text), &written) == 1 &&
+           (!encrypts || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) == 1);
+}
+
+/// The name and the key to seal with: the one used last, or a new one while that is out of reach.
+std::pair<std::string, std::string> CurrentKey() {
+    std::string name = LocalData::GetString(kKeyNamePreference);
+    if (const auto key = KeyStore::Find(name)) return {name, *key};
+    const std::string key = Crypto::Hex(RandomBytes(kKeyBytes));
+    name = KeyStore::Add(key);
+    LocalData::SetString(kKeyNamePreference, name);
+    return {name, key};
+}
+
+std::string FromBase64OrEmpty(std::string_view text) try {
+    return Crypto::FromBase64(text);
+} catch (const std::exception&) {
+    return {};
+}
+
+}  // namespace
+
+std::string PasswordVault::Seal(const std::string& account, const std::string& password) {
+    const auto [name, key] = CurrentKey();
+    const std::string nonce = RandomBytes(kNonceBytes);
+    std::string text = password, tag(kTagBytes, '\0');
+    if (!Cipher(Direction::Encrypt, key, nonce, account, text, tag)) throw std::runtime_error("cannot seal a password");
+    return fmt::format("{}{}:{}", kPrefix, name, Crypto::ToBase64(nonce + text + tag));
+}
+
+std::optional<std::string> PasswordVault::Open(const std::string& account, const std::string& stored) {
+    if (!stored.starts_with(kPrefix)) return stored;
+    const std::size_t colon = stored.rfind(':');
+    const auto key = KeyStore::Find(stored.substr(kPrefix.size(), colon - kPrefix.size()));
+    const std::string bytes = FromBase64OrEmpty(stored.substr(colon + 1));
+    if (!key || bytes.size() < kNonceBytes + kTagBytes) return std::nullopt;
+
+    std::string text = bytes.substr(kNonceBytes, bytes.size() - kNonceBytes - kTagBytes);
+    std::string tag = bytes.substr(bytes.size() - kTagBytes);
+    if (!Cipher(Direction::Decrypt, *key, bytes.substr(0, kNonceBytes), account, text, tag)) return std::nullopt;
+    return text;
+}
+
+}  // namespace tavrelle
