@@ -5,6 +5,7 @@
 #include "account/channels/Ohayoo.h"
 #include "account/channels/TapTapSDK.h"
 #include "account/login/LoginTapView.h"
+#include "battle/arena/ArenaModel.h"
 #include "account/users/UserModel.h"
 #include "core/application/AppSettings.h"
 #include "core/application/Channels.h"
@@ -27,6 +28,8 @@
 #include "platform/engine/system/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/boards/LuckRankView.h"
+#include "rewards/boards/UnLuckRankView.h"
 #include "rewards/mail/EmailModel.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
@@ -49,6 +52,8 @@ void AppHotfix::FillSlots() {
     slots.openMainScreen = MainView::ShowView;
     slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
+    slots.openLuckBoard = LuckRankView::ShowView;
+    slots.openUnluckBoard = UnLuckRankView::ShowView;
 }
 
 void AppHotfix::Main() {
@@ -99,6 +104,7 @@ void AppHotfix::AddModels() {
     GameModel::Add<UserModel>();
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
+    GameModel::Add<ArenaModel>();
     GameModel::Add<ADModel>();
     GameModel::Add<EmailModel>();
 }

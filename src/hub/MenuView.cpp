@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/arena/ArenaView.h"
+#include "battle/bosses/BossView.h"
+#include "battle/stages/NumberView.h"
+#include "battle/trial/TestView.h"
 #include "account/forms/ChangeNameView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
@@ -16,6 +20,7 @@
 #include "home/dispatch/dungeons/FuBenView.h"
 #include "home/dispatch/squads/MercView.h"
 #include "home/draws/LuckyDrawView.h"
+#include "rewards/boards/RankView.h"
 #include "home/heroes/HeroView.h"
 #include "home/heroes/LuckyStarView.h"
 #include "home/shop/BackpackView.h"
@@ -50,7 +55,15 @@ void MenuView::WireHome() {
     backpackBtn->onClick.Add(BackpackView::ShowView);
 }
 
-void MenuView::WireBattle() {}
+void MenuView::WireBattle() {
+    numberBtn->onClick.Add([this] { HasSquad() ? NumberView::ShowView() : PopTip("需要拥有5个英雄才能闯关"); });
+    fightBtn->onClick.Add([this] { HasSquad() ? ArenaView::ShowView() : PopTip("需要拥有5个英雄才能进入竞技场"); });
+    bossBtn->onClick.Add(
+        [this] { roleModel->ShowBossUnlock() ? PopTip("需要拥有5个地煞或天罡才能挑战心魔") : BossView::ShowView(); });
+    testBtn->onClick.Add(
+        [this] { roleModel->GetHeroNum() > 0 ? TestView::ShowView() : PopTip("至少需要一名英雄才可挑战"); });
+    rankBtn->onClick.Add(RankView::ShowView);
+}
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
