@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "account/adverts/AdSdkManager.h"
 #include "account/bridge/SdkManager.h"
 #include "account/bridge/SdkMessages.h"
 #include "account/channels/Channel.h"
@@ -19,6 +20,7 @@
 #include "core/application/EditorExtension.h"
 #include "core/application/Slots.h"
 #include "core/net/Http.h"
+#include "core/storage/FileHelper.h"
 #include "core/text/StringExtension.h"
 #include "game/RoleController.h"
 #include "platform/engine/run/Action.h"
@@ -183,7 +185,7 @@ Task<> LoginTapView::CheckUpdate() {
 
 /// Advert networks leave the installers that they have downloaded here.
 void LoginTapView::DeleteAdAPK() {
-    // FILEHELPER
+    FileHelper::DeleteAllFileAsync(FileHelper::DataPath("Download"), true);
 }
 
 }  // namespace tavrelle
