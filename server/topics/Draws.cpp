@@ -162,8 +162,12 @@ void BeginDay(GameCall& call) {
 TenPull PretendDraw(const GameCall& call, Dice& dice, const SysLuckyDraw& pool) {
     Player nobody;
     Changes unsent;
-    GameCall pretence{
-        {call.fields, call.now, dice, call.database, call.secrets, call.options}, nobody, nobody.main, unsent, {}};
+    GameCall pretence{{call.fields, call.now, dice, call.database, call.secrets, call.options},
+                      nobody,
+                      nobody.main,
+                      unsent,
+                      {},
+                      call.routes};
     DealHotHeroes(pretence, 0);
     TenPull pull;
     for (const Prize prize : Roll(dice, pool))

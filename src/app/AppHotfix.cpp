@@ -5,8 +5,8 @@
 #include "account/channels/Ohayoo.h"
 #include "account/channels/TapTapSDK.h"
 #include "account/login/LoginTapView.h"
-#include "battle/arena/ArenaModel.h"
 #include "account/users/UserModel.h"
+#include "battle/arena/ArenaModel.h"
 #include "core/application/AppSettings.h"
 #include "core/application/Channels.h"
 #include "core/application/EditorExtension.h"
@@ -28,6 +28,7 @@
 #include "platform/engine/system/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/badges/RedPointModel.h"
 #include "rewards/boards/LuckRankView.h"
 #include "rewards/boards/UnLuckRankView.h"
 #include "rewards/mail/EmailModel.h"
@@ -54,6 +55,7 @@ void AppHotfix::FillSlots() {
     slots.openDrawResult = LuckyDrawResultView::ShowView;
     slots.openLuckBoard = LuckRankView::ShowView;
     slots.openUnluckBoard = UnLuckRankView::ShowView;
+    slots.recountSquadBadge = [] { GameModel::Get<RedPointModel>().FreshMercPoint(); };
 }
 
 void AppHotfix::Main() {
@@ -104,9 +106,10 @@ void AppHotfix::AddModels() {
     GameModel::Add<UserModel>();
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
-    GameModel::Add<ArenaModel>();
     GameModel::Add<ADModel>();
+    GameModel::Add<ArenaModel>();
     GameModel::Add<EmailModel>();
+    GameModel::Add<RedPointModel>();
 }
 
 void AppHotfix::HookServerCalls() {

@@ -1,15 +1,17 @@
 #include "hub/MenuView.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "account/forms/ChangeNameView.h"
 #include "battle/arena/ArenaView.h"
 #include "battle/bosses/BossView.h"
 #include "battle/stages/NumberView.h"
 #include "battle/trial/TestView.h"
-#include "account/forms/ChangeNameView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
 #include "core/data/Saturate.h"
@@ -20,12 +22,16 @@
 #include "home/dispatch/dungeons/FuBenView.h"
 #include "home/dispatch/squads/MercView.h"
 #include "home/draws/LuckyDrawView.h"
-#include "rewards/boards/RankView.h"
 #include "home/heroes/HeroView.h"
 #include "home/heroes/LuckyStarView.h"
+#include "home/settings/SettingView.h"
 #include "home/shop/BackpackView.h"
 #include "home/shop/StoreView.h"
 #include "home/shop/wheel/TableView.h"
+#include "platform/widgets/tree/Stage.h"
+#include "rewards/badges/RedPointModel.h"
+#include "rewards/badges/RedPointView.h"
+#include "rewards/boards/RankView.h"
 
 namespace tavrelle {
 
@@ -33,6 +39,7 @@ void MenuView::OnCreate() {
     WireHome();
     WireBattle();
     WireRewards();
+    AddPoints();
 }
 
 void MenuView::OnActivate() {
@@ -53,6 +60,7 @@ void MenuView::WireHome() {
     tableBtn->onClick.Add(TableView::ShowView);
     storeBtn->onClick.Add(StoreView::ShowView);
     backpackBtn->onClick.Add(BackpackView::ShowView);
+    setBtn->onClick.Add([this] { SettingView::ShowView(setBtn, PopupDirection::Up); });
 }
 
 void MenuView::WireBattle() {
@@ -68,6 +76,21 @@ void MenuView::WireBattle() {
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
     nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
+}
+
+void MenuView::AddPoints() {
+    using Key = RedPointModel;
+    constexpr int kSecondsBetweenRedraws = 5;
+    const std::initializer_list<std::pair<const char*, Button*>> badged{
+        {Key::每日VIP奖励, dailyBtn}, {Key::抽卡, cardBtn},    {Key::副本, fubenBtn}, {Key::佣兵, mercBtn},
+        {Key::成就, achiBtn},         {Key::邮件, emailBtn},   {Key::英雄, heroBtn},  {Key::竞技场, fightBtn},
+        {Key::签到, signInBtn},       {Key::心魔, bossBtn},    {Key::试炼, testBtn},  {Key::公告, noticeBtn},
+        {Key::商店, storeBtn},        {Key::幸运星, luckyBtn}, {Key::转盘, tableBtn},
+    };
+    // The main screen stays while other screens cover the menu, so a binder on it misses no change.
+    auto& points = AddComponent<RedPointView>(UIManager::GetView(ComName::Main)->GetChild<Button>("goldBtn"));
+    for (const auto& [key, button] : badged) points.Add(key, button->GetChild<Component>("redPoint"));
+    points.FreshAll().AddPollings({Key::抽卡, Key::副本, Key::佣兵, Key::签到}, kSecondsBetweenRedraws);
 }
 
 void MenuView::OnVipChange() const {

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
-#include "battle/cards/HeroCell.h"
 #include "battle/squad/ArenaSquadView.h"
 #include "battle/squad/FightType.h"
+#include "game/RoleModel.h"
 #include "game/rules/fights/FightRules.h"
+#include "game/rules/role/Records.h"
+#include "home/cards/HeroCell.h"
 #include "platform/widgets/motion/Controller.h"
 
 namespace tavrelle {
@@ -15,31 +17,34 @@ namespace tavrelle {
 /// A slot of a boss team; a tap opens the team in the squad picker.
 class BossTeamHeroItem final : public HeroCell {
 public:
-    BossTeamHeroItem& SetInfo(int hero, int teamRow) {
-        info = roleModel->GetHero(hero);
+    BossTeamHeroItem& SetInfo(const BossTeam& team, int slot, int teamRow) {
+        heroes = team.heroes;
         index = teamRow;
+        HeroCell::SetInfo(roleModel->GetHero(heroes.at(slot)) ? heroes.at(slot) : 0);
         return *this;
     }
 
-    void Fresh(std::span<const int> team) const {
-        viewCtr->SetSelectedIndex(info != nullptr);
+    void Fresh() const override {
+        HeroCell::Fresh();
+        viewCtr->SetSelectedIndex(cfg != nullptr);
         fightCtr->SetSelectedIndex(HasFought());
-        FreshCard();
-        FreshBond(team);
+        FreshBond(heroes);
     }
 
 private:
-    void OnTap() override {
+    void OnTap() const override {
         if (HasFought()) return PopTip("已挑战不可编辑");
         ArenaSquadView::ShowView(static_cast<FightType>(static_cast<int>(FightType::调整编队1) + index));
     }
 
-    bool HasFought() const { return info && FightRules::HasFoughtBoss(roleModel->main, info->sysId); }
+    bool HasFought() const { return cfg && FightRules::HasFoughtBoss(roleModel->main, cfg->sysId); }
 
-    Controller* fightCtr{};
+    Controller *viewCtr{}, *fightCtr{};
+    RoleModel* roleModel{};
+    std::vector<int> heroes;
     int index = 0;
 
-    BOOST_DESCRIBE_CLASS(BossTeamHeroItem, (HeroCell), (), (), (fightCtr))
+    BOOST_DESCRIBE_CLASS(BossTeamHeroItem, (HeroCell), (), (), (viewCtr, fightCtr, roleModel))
 };
 
 }  // namespace tavrelle

@@ -60,7 +60,7 @@ void BossTeamItem::Fresh() const {
 }
 
 void BossTeamItem::ItemRenderer(int slot, Component* cell) {
-    AddComponent<BossTeamHeroItem>(cell).SetInfo(bossTeam.heroes.at(slot), index).Fresh(bossTeam.heroes);
+    AddComponent<BossTeamHeroItem>(cell).SetInfo(bossTeam, slot, index).Fresh();
 }
 
 void BossTeamItem::Move(int direction) const {

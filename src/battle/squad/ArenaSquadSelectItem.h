@@ -2,9 +2,10 @@
 
 #include <boost/describe/class.hpp>
 
-#include "battle/cards/HeroCell.h"
 #include "battle/squad/ArenaSquadView.h"
 #include "game/RoleModel.h"
+#include "home/cards/HeroCell.h"
+#include "platform/widgets/motion/Controller.h"
 #include "platform/widgets/text/TextField.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
@@ -14,32 +15,28 @@ namespace tavrelle {
 /// A slot of the squad picker, with its hero's bonds; a tap empties it. Every change of the squad redraws all five.
 class ArenaSquadSelectItem final : public HeroCell {
 public:
-    ArenaSquadSelectItem& SetInfo(int hero) {
-        info = roleModel->GetHero(hero);
-        return *this;
-    }
-
-    void Fresh() const {
-        viewCtr->SetSelectedIndex(info != nullptr);
-        jbsDesc->SetVisible(info != nullptr);
-        FreshCard();
-        if (info) FreshJbsDesc();
+    void Fresh() const override {
+        HeroCell::Fresh();
+        viewCtr->SetSelectedIndex(cfg != nullptr);
+        jbsDesc->SetVisible(cfg != nullptr);
+        if (cfg) FreshJbsDesc();
     }
 
 private:
-    void OnTap() override {
-        if (info) squadView->RemoveHero(info->sysId);
+    void OnTap() const override {
+        if (cfg) squadView->RemoveHero(cfg->sysId);
     }
 
     void FreshJbsDesc() const {
-        jbsDesc->SetText(RoleModel::GetHeroJbDesc(info->sysId, squadView->selectedHeroes));
+        jbsDesc->SetText(RoleModel::GetHeroJbDesc(cfg->sysId, squadView->selectedHeroes));
         FreshBond(squadView->selectedHeroes);
     }
 
+    Controller* viewCtr{};
     TextField* jbsDesc{};
     ArenaSquadView* squadView = UIManager::GetViewClass<ArenaSquadView>(ComName::ArenaSquad);
 
-    BOOST_DESCRIBE_CLASS(ArenaSquadSelectItem, (HeroCell), (), (), (jbsDesc))
+    BOOST_DESCRIBE_CLASS(ArenaSquadSelectItem, (HeroCell), (), (), (viewCtr, jbsDesc))
 };
 
 }  // namespace tavrelle
