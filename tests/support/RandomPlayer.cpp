@@ -1,6 +1,5 @@
 #include "support/RandomPlayer.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -9,15 +8,12 @@
 #include "platform/widgets/text/TextInput.h"
 #include "platform/widgets/tree/Component.h"
 #include "platform/widgets/tree/Stage.h"
+#include "support/Tour.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
 
 namespace {
-
-/// In the order in which a player who wants out would try them.
-constexpr std::array kWaysOut{"completeBtn", "cancelBtn", "closeBtn", "stopBtn", "exitBtn",
-                              "select2Btn",  "okBtn",     "backBtn",  "skipBtn"};
 
 const std::array<std::string, 7> kTexts{"及时雨宋江",
                                         "secret123",
@@ -26,10 +22,6 @@ const std::array<std::string, 7> kTexts{"及时雨宋江",
                                         "\xFF\xFE",
                                         "'; DROP TABLE players; --",
                                         std::string(200, 'w')};
-
-bool IsWayOut(const Widget& control) {
-    return std::ranges::find(kWaysOut, control.name) != kWaysOut.end();
-}
 
 void CollectControls(const Component& parent, std::vector<Widget*>& controls) {
     for (const auto& child : parent.Children()) {
@@ -53,27 +45,11 @@ void RandomPlayer::Step() {
         const auto pick = [&] { return controls[static_cast<std::size_t>(Below(static_cast<int>(controls.size())))]; };
         // A second thought about leaving keeps the player on a screen for long enough to get into trouble.
         const Widget* control = pick();
-        if (IsWayOut(*control)) control = pick();
+        if (Tour::IsWayOut(control->name)) control = pick();
         driver.Touch(control->BoundsInRoot().Centre() + Vec2(Below(9) - 4, Below(9) - 4));
     }
     if (Stage::Root().Focus()) driver.Send(TextEvent{kTexts.at(static_cast<std::size_t>(Below(kTexts.size())))});
     driver.Wait(Below(10) == 0 ? 1.5F : 0.1F);
-}
-
-bool RandomPlayer::FindTheWayToTheMenu() {
-    constexpr int kPatience = 120;
-    for (int attempt = 0; attempt < kPatience; ++attempt) {
-        if (driver.CanTap("Menu/cardBtn")) return true;
-        if (driver.CanTap("LoginTap/okGButton")) {
-            if (!dynamic_cast<Button&>(driver.Get("LoginTap/okGButton")).IsSelected()) driver.Tap("LoginTap/okGButton");
-            TryTap("LoginTap/quikLogin");
-        } else if (std::ranges::none_of(kWaysOut, [this](const char* name) { return TryTap(name); })) {
-            // Closes a popup.
-            driver.Touch({5, 1000});
-        }
-        driver.Wait(0.5F);
-    }
-    return false;
 }
 
 std::vector<Widget*> RandomPlayer::ReachableControls() {
@@ -89,12 +65,6 @@ std::vector<Widget*> RandomPlayer::ReachableControls() {
 Vec2 RandomPlayer::Somewhere() {
     const int x = Below(UIManager::designResolutionX);
     return {x, Below(UIManager::designResolutionY)};
-}
-
-bool RandomPlayer::TryTap(std::string_view path) {
-    const bool can = driver.CanTap(path);
-    if (can) driver.Tap(path);
-    return can;
 }
 
 }  // namespace tavrelle

@@ -3,7 +3,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "driver/Driver.h"
@@ -18,8 +17,6 @@ public:
     RandomPlayer(Driver& driver, unsigned seed) : driver(driver), dice(seed) {}
 
     void Step();
-    /// Tries the buttons that lead out, as a player would, until the menu can be touched. False when none does.
-    bool FindTheWayToTheMenu();
 
     int Below(int limit) { return static_cast<int>(dice() % static_cast<unsigned>(limit)); }
     /// The screens that have been on top.
@@ -28,7 +25,6 @@ public:
 private:
     std::vector<Widget*> ReachableControls();
     Vec2 Somewhere();
-    bool TryTap(std::string_view path);
 
     Driver& driver;
     std::mt19937 dice;

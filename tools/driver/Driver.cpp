@@ -28,6 +28,7 @@ constexpr int kDragFrames = 12;
 /// The finger rests before it lifts, so that the list stays where it was put.
 constexpr int kRestFrames = 20;
 
+using Clock = std::chrono::steady_clock;
 using Names = std::span<const Attribute>;
 
 Widget* FindBelow(const Component& parent, Names names);
@@ -90,9 +91,11 @@ Driver::Driver(const Options& options, const Action& prepare) : client(options) 
 
 void Driver::Frame() {
     if (holdsClockForRequests) Web::WaitForReplies();
+    const auto start = Clock::now() - std::exchange(spentOnInput, {});
     GetEngine().Update(kFrame);
     if (drawsFrames) GetEngine().DrawIfChanged();
     GetEngine().EndFrame();
+    onFrameDone(Clock::now() - start);
 }
 
 void Driver::Wait(float seconds) {
@@ -167,6 +170,12 @@ void Driver::Type(std::string_view path, const std::string& text) {
     Send(EditKey::End);
     Send(TextEvent{text});
     Frame();
+}
+
+void Driver::Send(const InputEvent& event) {
+    const auto start = Clock::now();
+    GetEngine().Handle(event);
+    spentOnInput += Clock::now() - start;
 }
 
 void Driver::Pointer(PointerEvent::Kind kind, Vec2 point, int id) {

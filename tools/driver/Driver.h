@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 #include "platform/engine/graphics/Bitmap.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/run/Action.h"
+#include "platform/engine/run/Signal.h"
 #include "platform/engine/window/Input.h"
 #include "platform/widgets/tree/Widget.h"
 
@@ -60,7 +62,7 @@ public:
     void Drag(std::string_view path, Vec2 way) { Drag(TouchablePoint(path), way); }
     void Drag(Vec2 from, Vec2 way);
     void Type(std::string_view path, const std::string& text);
-    void Send(const InputEvent& event) { client.GetEngine().Handle(event); }
+    void Send(const InputEvent& event);
     void Pointer(PointerEvent::Kind kind, Vec2 point, int id = 0);
 
     Bitmap Screenshot() { return client.GetEngine().Screenshot(); }
@@ -71,12 +73,15 @@ public:
     bool holdsClockForRequests = true;
     /// Frames are drawn only for screenshots, unless this is set.
     bool drawsFrames = false;
+    /// Raised after each frame with the real time that the game spent on it and on the input before it.
+    Signal<std::chrono::nanoseconds> onFrameDone;
 
 private:
     Vec2 TouchablePoint(std::string_view path);
 
     Client client;
     std::mt19937 scatter;
+    std::chrono::nanoseconds spentOnInput{};
 };
 
 }  // namespace tavrelle

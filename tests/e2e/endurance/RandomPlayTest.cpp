@@ -24,6 +24,7 @@
 #include "support/Fixtures.h"
 #include "support/GameTest.h"
 #include "support/RandomPlayer.h"
+#include "support/Tour.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
 
@@ -116,18 +117,12 @@ protected:
     }
 
     void ExpectAllAtRest() {
-        ASSERT_TRUE(player->FindTheWayToTheMenu()) << "Stuck with " << Showing();
+        Tour(*driver).BackToTheMenu();
         Wait(5);
         driver->Settle();
-        EXPECT_FALSE(Model().lockAll || UIManager::IsShowing(ComName::Loading)) << Showing();
+        EXPECT_FALSE(Model().lockAll || UIManager::IsShowing(ComName::Loading));
         EXPECT_EQ(TimerManager::timeScale(), 1);
         EXPECT_EQ(Tween::TimeScale(), 1);
-    }
-
-    static std::string Showing() {
-        std::string names;
-        for (const auto& view : Stage::Root().Children()) names += view->name + " ";
-        return names;
     }
 
     void ExpectClientAgreesWithServer() {
