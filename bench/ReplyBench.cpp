@@ -28,7 +28,7 @@ public:
 
     std::string Post(const std::string& path, const JsonValue& fields) {
         const auto reply = http.Post(path, fields.dump(), "application/json");
-        if (!reply || !reply->body.starts_with(R"({"code":200)")) throw std::runtime_error(path + " was refused");
+        if (!reply || !reply->body.starts_with(R"({"statusCode":200)")) throw std::runtime_error(path + " was refused");
         return reply->body;
     }
 
