@@ -34,8 +34,14 @@ protected:
         });
     }
 
-    void Challenge() {
+    void ChooseOpponent() {
+        // The cards slide in.
+        Wait(0.4F);
         Tap("Arena/list/0/fightBtn");
+    }
+
+    void Challenge() {
+        ChooseOpponent();
         SendFive();
     }
 };
@@ -204,7 +210,7 @@ TEST_F(ArenaTest, APlaybackClashesBoutByBoutAndAnnouncesOnceAtItsEnd) {
     EXPECT_THAT(TakeTips(), ElementsAre("钻石+50"));
 
     Tap("Fight/backBtn");
-    Tap("Arena/list/0/fightBtn");
+    ChooseOpponent();
     Tap("sendBtn");
     EXPECT_EQ(driver->Get("Fight/list2/0").Y(), home);
     Tap("skipBtn");
@@ -235,7 +241,7 @@ TEST_F(ArenaTest, ThePickerFillsGapsSortsAndSurvivesARefusal) {
     SetHeroes({{5, 3}, {6, 9}, {7, 1}, {37, 20}, {38, 2}, {201, 15}});
     Preferences::SetString(Model().PlayerKey("保存阵容:竞技场挑战"), "[5,6");
     Tap("Menu/fightBtn");
-    Tap("Arena/list/0/fightBtn");
+    ChooseOpponent();
     EXPECT_EQ(Text("ArenaSquad/starText"), "上阵总星数：0");
     for (const char* order : {"朱武晁盖林冲", "林冲关胜秦明", "朱武黄信晁盖", "关胜林冲秦明"}) {
         Tap("sortBtn");

@@ -58,7 +58,7 @@ TEST_F(BadgeTest, EachBadgeFollowsItsRecords) {
         {"noticeBtn", 1101, R"({"notices":[]})", R"({"notices":[1,2,3,4,5]})"},
         {"storeBtn", 1101, R"({"goodsMap":{"1":{"id":1,"sysId":1,"num":1}}})", R"({"goodsMap":{}})"},
         {"storeBtn", 2017, R"({"id":1,"sysId":1,"num":1})", R"({"id":1,"num":0})"},
-        {"heroBtn", 1102, R"([{"sysId":1005,"num":10}])", R"([{"sysId":2,"num":0}])"},
+        {"heroBtn", 1102, R"([{"sysId":1006,"num":10}])", R"([{"sysId":2,"num":0}])"},
         {"achiBtn", 2007, "[]", "[1,9,10]"},
     };
     for (const Case& badge : cases) {

@@ -59,6 +59,7 @@ TEST_F(BossTest, ABossIsChosenFelledAndStaysDown) {
                 ElementsAre("请选择心魔", "暂无可挑战的队伍", "[color=#FF0000]必须上阵5位英雄才能挑战心魔[/color]"));
     EXPECT_EQ(Text("bossHpPro/title"), "400/400");
 
+    Look("boss-no-teams", 2);
     Tap("teamList/0/lookList/2");
     EXPECT_EQ(Text("ArenaSquad/title"), "调整编队1");
     SendFive();

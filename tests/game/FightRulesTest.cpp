@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "game/rules/fights/FightRules.h"
 #include "game/rules/role/Hero.h"
 #include "game/rules/role/RoleState.h"
+#include "game/rules/tables/SysGlobal.h"
 #include "game/rules/tables/Tables.h"
 
 namespace tavrelle {
@@ -48,6 +50,15 @@ TEST_F(FightRulesTest, SpecialHeroesRaiseTheRewardsAndNothingWraps) {
     EXPECT_TRUE(FightRules::TrialRewardOf(player).wholeCard);
     Own({201, 1});
     EXPECT_FALSE(FightRules::TrialRewardOf(player).wholeCard);
+}
+
+TEST_F(FightRulesTest, ATableWithoutASoulRatioGivesOneSoul) {
+    SysGlobal changed = SysGlobalController::main();
+    changed.testSSRRadio = 0;
+    const SysGlobal* shipped = std::exchange(SysGlobalController::GetList().at(0), &changed);
+    player.main.testScore = 250;
+    EXPECT_EQ(FightRules::TrialRewardOf(player).souls, 1);
+    SysGlobalController::GetList().at(0) = shipped;
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ void TestView::Fresh() const {
 void TestView::FreshIdleUI() const {
     const Role& role = roleModel->main;
     const bool isOpen = TimeExtenstion::Now() >= role.lastTestTime;
+    closedTip->SetVisible(!isOpen);
     fightBtn->SetVisible(isOpen && role.testNum > 0);
     resetBtn->SetVisible(isOpen && role.testNum <= 0);
     resetBtn->SetTitle("重置(" + Left(role.testResetNum) + ")");
@@ -109,6 +110,7 @@ void TestView::FreshGetPoint() const {
     const bool claimable = roleModel->HasTestReward();
     getPoint->SetVisible(claimable);
     getDesc->SetVisible(claimable);
+    getTip->SetVisible(!claimable);
     if (!claimable) return;
 
     const TrialReward reward = FightRules::TrialRewardOf(*roleModel);

@@ -43,7 +43,7 @@ private:
     void ResetTestNum();
 
     Button *helpBtn{}, *resetBtn{}, *fightBtn{}, *getBtn{};
-    TextField *score{}, *getDesc{}, *listTip{}, *scoreDesc{};
+    TextField *score{}, *getDesc{}, *listTip{}, *scoreDesc{}, *getTip{}, *closedTip{};
     Component* bossCom{};
     List* list{};
 
@@ -51,7 +51,8 @@ private:
     TestBossItem* bossItem = nullptr;
 
     BOOST_DESCRIBE_CLASS(TestView, (BattleScreen), (), (),
-                         (helpBtn, resetBtn, fightBtn, getBtn, score, getDesc, listTip, scoreDesc, bossCom, list))
+                         (helpBtn, resetBtn, fightBtn, getBtn, score, getDesc, listTip, scoreDesc, getTip, closedTip,
+                          bossCom, list))
 };
 
 }  // namespace tavrelle
