@@ -18,9 +18,11 @@
 #include "home/draws/LuckyDrawView.h"
 #include "home/heroes/HeroView.h"
 #include "home/heroes/LuckyStarView.h"
+#include "home/settings/SettingView.h"
 #include "home/shop/BackpackView.h"
 #include "home/shop/StoreView.h"
 #include "home/shop/wheel/TableView.h"
+#include "platform/widgets/tree/Stage.h"
 #include "rewards/achievements/AchiView.h"
 #include "rewards/daily/VipDescView.h"
 #include "rewards/daily/WeekSignInView.h"
@@ -53,6 +55,7 @@ void MenuView::WireHome() {
     tableBtn->onClick.Add(TableView::ShowView);
     storeBtn->onClick.Add(StoreView::ShowView);
     backpackBtn->onClick.Add(BackpackView::ShowView);
+    setBtn->onClick.Add([this] { SettingView::ShowView(setBtn, PopupDirection::Up); });
 }
 
 void MenuView::WireBattle() {}

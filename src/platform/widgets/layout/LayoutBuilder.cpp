@@ -160,8 +160,9 @@ void LayoutBuilder::AddPart(Widget& widget, pugi::xml_node element) {
         Fill(Descendant(widget, element.attribute("child").value()), element);
     } else if (kind != "when") {
         const auto child = Create(element);
-        Fill(*child, element);
+        // Added first, so that the members of a group can name each other.
         As<Component>(widget, "children").AddChild(child);
+        Fill(*child, element);
     }
 }
 
