@@ -6,6 +6,9 @@ Routes AllRoutes() {
     Routes routes;
     AddUserCentre(routes);
     AddProfile(routes);
+    AddNames(routes);
+    AddGiftCode(routes);
+    AddAdverts(routes);
 
     AddDraws(routes);
     AddHeroes(routes);
@@ -21,6 +24,10 @@ Routes AllRoutes() {
     AddStages(routes);
     AddBoards(routes);
     AddBalloons(routes);
+    AddMail(routes);
+    AddDailyRewards(routes);
+    AddAchievements(routes);
+    AddNotices(routes);
     return routes;
 }
 

@@ -36,6 +36,7 @@
 #include "ui/dialogs/TipView.h"
 #include "ui/effects/UIHolder.h"
 #include "ui/entities/ETManager.h"
+#include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
@@ -51,6 +52,9 @@ void AppHotfix::FillSlots() {
     slots.startUp = Main;
     slots.logout = Logout;
     slots.openMainScreen = MainView::ShowView;
+    slots.pollMail = [] {
+        if (auto* mainView = UIManager::GetViewClass<MainView>(ComName::Main)) mainView->UpdateEmailList();
+    };
     slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
     slots.openLuckBoard = LuckRankView::ShowView;

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/application/Slots.h"
 #include "core/data/Milliseconds.h"
+#include "platform/engine/run/Action.h"
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Preferences.h"
 #include "support/Fixtures.h"
@@ -255,6 +257,44 @@ TEST_F(DispatchTest, AFailedCallEndsTheSweep) {
     EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]不行[/color]", "[color=#FF0000]扫荡异常，请重试[/color]"));
     EXPECT_FALSE(Sees("FuBenAuto"));
     EXPECT_EQ(Page("list/1", "viewCtr"), 1);
+}
+
+TEST_F(DispatchTest, AWatchedAdvertPaysForAQuickClaim) {
+    FillSquads();
+    Tap("quickBtn");
+    Look("squads-advert", 2);
+    WatchAdvert();
+    Wait(1);
+    EXPECT_THAT(TakeTips(), Contains("金币+3240"));
+    EXPECT_EQ(Text("quickBtn"), "快速挂机(2/3)");
+    EXPECT_EQ(Held(Res::kCoupon), 0);
+    EXPECT_EQ(Model().main.tableAdNum, 1);
+}
+
+TEST_F(DispatchTest, ACompensationPaysForADoubleClaim) {
+    Tap("Menu/fubenBtn");
+    Dispatch(0);
+    PassTime(kHour);
+    WaitFor("get2Btn");
+    Tap("get2Btn");
+    WatchAdvert(false);
+    Tap("MakeUp/select1Btn");
+    WaitFor("makeUpBtn", 15);
+    Tap("makeUpBtn");
+    Tap("MakeUp/exitBtn");
+    Tap("get2Btn");
+    EXPECT_EQ(Text("Main/goldBtn"), "15360");
+}
+
+TEST_F(DispatchTest, ALogoutEndsASweepBetweenItsCalls) {
+    OpenSweep(8);
+    TakeRequests();
+    TakeTips();
+    driver->Get("autoAllBtn").onClick();
+    Call(Slots::Get().logout);
+    Wait(1);
+    EXPECT_THAT(TakeRequests("/Role/"), ElementsAre(testing::StartsWith("/Role/fubenSend")));
+    EXPECT_THAT(TakeTips(), IsEmpty());
 }
 
 }  // namespace

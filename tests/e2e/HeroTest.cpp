@@ -7,12 +7,17 @@
 #include "core/data/Milliseconds.h"
 #include "driver/Driver.h"
 #include "game/rules/role/Hero.h"
+#include "home/cards/SendHeroItem.h"
 #include "platform/engine/graphics/Color.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/engine/window/Input.h"
 #include "platform/widgets/text/TextField.h"
 #include "platform/widgets/tree/Component.h"
+#include "platform/widgets/tree/Stage.h"
 #include "support/Fixtures.h"
 #include "support/GameTest.h"
+#include "ui/manager/ComName.h"
+#include "ui/manager/UIManager.h"
 
 namespace tavrelle {
 
@@ -55,7 +60,7 @@ TEST_F(HeroTest, TheRosterSortsFourWaysAndRemembersTheLast) {
     SetHeroes({{1, 2}, {6, 14}, {13, 28, 5}, {37, 17}, {41, 28}, {205, 10}, {202, 3}, {103, 24, 1}});
     SetItem(Res::SoulOf(1), 46);
     Tap("Menu/heroBtn");
-    Look("roster");
+    Look("roster", 2);
     const std::pair<const char*, const char*> orders[]{
         {"按序号排序", "林冲"}, {"按星级排序", "孙二娘"}, {"按天罡排序", "林冲"}, {"按地煞排序", "郝思文"}};
     for (const auto& [title, second] : orders) {
@@ -85,6 +90,10 @@ TEST_F(HeroTest, FindVisitsTheReadyHeroesInTurn) {
         EXPECT_FALSE(Flashes(index + 1));
         Wait(1);
     }
+
+    Tap("list/1/starUpBtn");
+    driver->Send(WheelEvent{Stage::Root().ToPixels({900, 1800}), -9});
+    EXPECT_FALSE(Sees(ComName::SingleConfirm)) << "It would raise whoever comes to use that card.";
 }
 
 TEST_F(HeroTest, AHeroRisesThroughAStarAndABreakthrough) {
@@ -155,7 +164,7 @@ TEST_F(HeroTest, TheLuckyStarIsChosenOnceAWeekAndRisesForFree) {
     Tap("list/1");
     Tap("okBtn");
     ConfirmBubble();
-    Look("lucky-star-chosen");
+    Look("lucky-star-chosen", 2);
     EXPECT_EQ(Text("selectText"), "已选择:郝思文");
     EXPECT_EQ(dynamic_cast<TextField&>(driver->Get("list/1/heroName")).GetColor(), Color::Rgb(0xFEFE00));
     EXPECT_FALSE(Sees("okBtn") || Sees("freshBtn"));
@@ -184,6 +193,21 @@ TEST_F(HeroTest, AnEmptyDealCanBeDealtAgainUntilTheDealsRunOut) {
     }
     EXPECT_TRUE(Sees("list/4") && Sees("okBtn"));
     EXPECT_FALSE(Sees("freshBtn"));
+}
+
+TEST_F(HeroTest, ACompactCardPreviewsStarsAcrossATier) {
+    SetHeroes({{41, 6}});
+    Deal({41});
+    Tap("Menu/luckyBtn");
+    auto& card = UIManager::AddComponent<SendHeroItem>(&dynamic_cast<Component&>(driver->Get("list/0/heroCom")));
+    card.SetNewStar(3);
+    EXPECT_EQ(Text("list/0/newStar"), "+3");
+    EXPECT_EQ(Page("list/0/n13", "lvCtr"), 1);
+    EXPECT_EQ(Page("list/0/n13", "starCtr"), 1);
+    EXPECT_EQ(Page("list/0/n14", "starCtr"), 0);
+    card.SetNewStar(0);
+    EXPECT_FALSE(Sees("list/0/newStar"));
+    EXPECT_EQ(Page("list/0/n17", "starCtr"), 1);
 }
 
 }  // namespace

@@ -79,11 +79,12 @@ TEST_F(SettingsTest, ABoundAccountIsNamedAndLogsOutAtOnce) {
 
 TEST_F(SettingsTest, EachEntryOpensItsDialogInPlaceOfThePopup) {
     Play();
-    for (const auto& [button, dialog] : {std::pair{"codeBtn", "Code"}, {"accountBtn", "BindAccount"}}) {
+    for (const auto& [button, wayBack] :
+         {std::pair{"codeBtn", "Code/closeBtn"}, {"accountBtn", "BindAccount/backBtn"}}) {
         Tap("setBtn");
         Tap(button);
         EXPECT_FALSE(SeesSettings());
-        Tap(std::string(dialog) + "/backBtn");
+        Tap(wayBack);
     }
     Tap("setBtn");
     Tap("qqGroupBtn");

@@ -83,7 +83,10 @@ void UserModel::LoadUsers() {
     const std::string text = LocalData::GetString(USERSDATA);
     const auto list = JsonDataExtension::Parse(text.empty() ? "[]" : text);
     if (!list || !list->is_array()) {
-        LocalData::SetString(fmt::format("{}.damaged.{}", USERSDATA, TimeExtenstion::GetLocalTime(true)), text);
+        // An earlier one that was set aside is not overwritten.
+        std::string aside = fmt::format("{}.damaged", USERSDATA);
+        while (!LocalData::GetString(aside).empty()) aside += "+";
+        LocalData::SetString(aside, text);
         return LocalData::DeleteKey(USERSDATA);
     }
     for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {

@@ -160,10 +160,14 @@ bool Stage::On(PointerEvent event) {
 bool Stage::On(WheelEvent event) {
     event.position = toPixels.Undo(event.position);
     onWheel(event);
-    return std::ranges::any_of(ChainAt(event.position), [&](const auto& widget) {
+    const Chain chain = ChainAt(event.position);
+    const bool scrolled = std::ranges::any_of(chain, [&](const auto& widget) {
         ScrollPane* pane = PaneOf(*widget);
         return pane && pane->Wheel(event.notches);
     });
+    // The cell that a bubble belongs to may now come to show another item.
+    if (scrolled) HidePopupsOutside(chain);
+    return scrolled;
 }
 
 bool Stage::On(const TextEvent& event) const {

@@ -1,0 +1,85 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "account/users/PasswordVault.h"
+#include "account/users/UserModel.h"
+#include "core/models/GameModel.h"
+#include "platform/engine/system/Preferences.h"
+#include "support/GameTest.h"
+
+namespace tavrelle {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+class UserModelTest : public GameTest {
+protected:
+    static UserModel& Users() { return GameModel::Get<UserModel>(); }
+
+    void StartWith(const std::string& stored) {
+        Start([&] { Preferences::SetString("USERSDATA", stored); });
+    }
+
+    static Texts Credentials() {
+        Texts all;
+        for (const auto& user : Users().GetUsers()) all.push_back(user->account + " " + user->password);
+        return all;
+    }
+};
+
+TEST_F(UserModelTest, AccountsComeBackNewestFirstAndClearPasswordsAreSealedAtTheNextSave) {
+    StartWith(R"([{"account":"old","password":"secret-1","lastLoginTime":4294967295},
+                  {"account":"new","password":"secret-2","lastLoginTime":4294967296}])");
+    EXPECT_THAT(Credentials(), ElementsAre("new secret-2", "old secret-1"));
+    Users().UpdateUsers("old", "secret-3");
+    EXPECT_THAT(Preferences::GetString("USERSDATA"), Not(HasSubstr("secret")));
+
+    Start();
+    EXPECT_THAT(Credentials(), ElementsAre("old secret-3", "new secret-2"));
+    EXPECT_EQ(fs::directory_iterator(dataFolder / "keys")->status().permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilTheKeyIsBack) {
+    Start();
+    Users().UpdateUsers("visitor", "only-way-in");
+    const fs::path key = fs::directory_iterator(dataFolder / "keys")->path();
+    fs::rename(key, dataFolder / "away");
+
+    Start();
+    EXPECT_EQ(Users().GetNowUser(), nullptr);
+    Users().UpdateUsers("another", "password");
+    Users().Logout();
+
+    fs::rename(dataFolder / "away", key);
+    Start();
+    EXPECT_THAT(Credentials(), ElementsAre("visitor only-way-in"));
+}
+
+TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {
+    Start();
+    const std::string sealed = PasswordVault::Seal("owner", "password");
+    std::string changed = sealed;
+    changed[changed.size() - 8] ^= 1;
+    EXPECT_EQ(PasswordVault::Open("owner", sealed), "password");
+    EXPECT_EQ(PasswordVault::Open("thief", sealed), std::nullopt);
+    for (const std::string& text : Texts{changed, "sealed:", "sealed:../preferences:AAAA", sealed.substr(0, 28)})
+        EXPECT_EQ(PasswordVault::Open("owner", text), std::nullopt) << text;
+}
+
+TEST_F(UserModelTest, ADamagedListIsSetAside) {
+    StartWith(R"([{"account":"cut sho)");
+    EXPECT_EQ(Users().GetNowUser(), nullptr);
+    EXPECT_EQ(Preferences::GetString("USERSDATA.damaged"), R"([{"account":"cut sho)");
+}
+
+}  // namespace
+
+}  // namespace tavrelle

@@ -1,0 +1,122 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "core/data/Crypto.h"
+#include "core/data/GameEvent.h"
+#include "core/data/JsonValue.h"
+#include "core/data/Milliseconds.h"
+#include "support/Fixtures.h"
+#include "support/ServerTest.h"
+
+namespace tavrelle::server {
+
+namespace {
+
+class AccountsTest : public ServerTest {
+protected:
+    std::string Signed(const std::string& transId, const std::string& key = "development-only-advert-key") const {
+        const std::string text = key + ":" + transId + ":" + token.substr(token.rfind('.') + 1);
+        return JsonValue{{"user_id", playerId}, {"trans_id", transId}, {"sign", Crypto::Hex(Crypto::Sha256(text))}}
+            .dump();
+    }
+
+    void ExpectStatuses(const std::vector<std::tuple<std::string, std::string, int>>& calls) {
+        for (const auto& [path, body, status] : calls) EXPECT_EQ(Status(path, body), status) << path << " " << body;
+    }
+};
+
+TEST_F(AccountsTest, TheUserCentreChecksEveryPasswordAndBindsOnce) {
+    ExpectStatuses({
+        {"/user/register", R"({"phone":"player-one","password":"A"})", 40001},
+        {"/user/login", R"({"account":"nobody","password":"A"})", 40002},
+        {"/user/regAndLogin", R"({"account":"player-one","password":"A"})", 40003},
+        {"/user/resetPassword", R"({"phone":"player-one","password":"A","newPassword":"A"})", 40003},
+        {"/user/vregister", R"({"account":"visitor","password":"V"})", 200},
+        {"/user/accountBind", R"({"account":"mine","password":"M","account3":"visitor","password3":"X"})", 40003},
+        {"/user/accountBind", R"({"account":"player-one","password":"M","account3":"visitor","password3":"V"})", 40001},
+        {"/user/accountBind", R"({"account":"mine","password":"M","account3":"visitor","password3":"V"})", 200},
+        {"/user/accountBind", R"({"account":"again","password":"M","account3":"visitor","password3":"V"})", 40004},
+        {"/user/getRegisterCode", R"({"phone":"1"})", 4002},
+        {"/User/validateUser", "", 4002},
+    });
+    EXPECT_EQ(Post("/user/getAccountType", R"({"account":"visitor"})")["data"].dump(), R"({"type":2})");
+    EXPECT_EQ(Post("/update/checkUpdate", R"({"id":7})")["data"].dump(), R"({"version":"1.1.28","url":""})");
+}
+
+TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
+    ExpectStatuses({{"/Role/changeName", R"({"name":"宋"})", 400},
+                    {"/Role/changeName", R"({"name":"宋\n江"})", 400},
+                    {"/Role/changeName", R"({"name":"宋江"})", 200},
+                    {"/Role/changeName", R"({"name":"及时雨"})", 200}});
+    EXPECT_EQ(Held(Res::kJade), 200);
+    LogIn("player-two");
+    ExpectStatuses(
+        {{"/Role/changeName", R"({"name":"及时雨"})", 4009}, {"/Role/changeName", R"({"name":"宋江"})", 200}});
+}
+
+TEST_F(AccountsTest, ASignedCallCountsOnceAndOnlyWithTheKey) {
+    ExpectStatuses({
+        {"/Ad/verifyClient", Signed("t1", "guess"), 400},
+        {"/Ad/verifyClient", Signed("t1"), 200},
+        {"/Ad/verifyClient", Signed("t1"), 409},
+        {"/role/makeUpNew", Signed("t1"), 409},
+        {"/role/makeUpNew", Signed("t2"), 200},
+        {"/role/makeUp", "", 200},
+        {"/role/makeUpNew", Signed("t3"), 200},
+        {"/role/makeUpNew", Signed("t4"), 5041},
+    });
+    EXPECT_EQ(Pushed(Post("/role/getAdFree"), GameEvent::itemsChange).dump(),
+              R"([{"sysId":6,"num":10},{"sysId":7,"num":4}])");
+    PassTime(kDay);
+    EXPECT_EQ(Status("/role/makeUpNew", Signed("t4")), 200);
+}
+
+TEST_F(AccountsTest, TheThirdScriptReportOfADayBansAdvertsForAnHour) {
+    ExpectStatuses({{"/role/useAdScript", "", 200},
+                    {"/role/useAdScript", "", 200},
+                    {"/Ad/verifyClient", Signed("t1"), 200},
+                    {"/role/useAdScript", "", 200},
+                    {"/Ad/verifyClient", Signed("t2"), 4002}});
+    PassTime(kHour);
+    EXPECT_EQ(Status("/Ad/verifyClient", Signed("t2")), 200);
+}
+
+TEST_F(AccountsTest, NoRewardIsPaidTwiceUnearnedOrWithoutItsCoupon) {
+    ExpectStatuses({
+        {"/Role/getCode", R"({"code":"LIANGSHAN"})", 5001},
+        {"/Role/getAdStoneReward", "", 4000},
+        {"/Role/getWeek", R"({"ad":true})", 4000},
+        {"/Role/getBalloon", "", 200},
+        {"/Role/getBalloonReward", R"({"ad":false})", 5012},
+        {"/Role/getAchievement", R"({"sysId":999})", 5027},
+        {"/Role/getAchievement", R"({"sysId":9})", 5029},
+        {"/Role/getNoticeReward", R"({"sysId":2})", 409},
+        {"/email/getEmails", R"({"emailIds":["1","1"]})", 409},
+        {"/email/getEmails", R"({"emailIds":["1","2"]})", 404},
+        {"/email/getEmails", R"({"emailIds":[1]})", 400},
+        {"/email/readEmails", R"({"emailIds":["1"]})", 200},
+        {"/email/deleteEmails", R"({"emailIds":["1"]})", 409},
+    });
+    EXPECT_EQ(Held(Res::kGold), 12'000);
+
+    SetHeroes({{1, 1}});
+    const std::vector<std::tuple<std::string, std::string, int>> claims{
+        {"/Role/getCode", R"({"code":"LIANGSHAN108"})", 5002},
+        {"/Role/getDailyReward", "", 5003},
+        {"/Role/getWeek", R"({"ad":false})", 5012},
+        {"/Role/getAchievement", R"({"sysId":9})", 5028},
+        {"/Role/getNoticeReward", R"({"sysId":1})", 409},
+        {"/Role/getNoticeRewards", "", 409},
+        {"/email/getEmails", R"({"emailIds":["1"]})", 409},
+    };
+    for (const auto& [path, body, refusal] : claims) ExpectStatuses({{path, body, 200}, {path, body, refusal}});
+    PassTime(18 * kHour);
+    ExpectStatuses({{"/Role/getDailyReward", "", 200}, {"/Role/getWeek", R"({"ad":true})", 200}});
+}
+
+}  // namespace
+
+}  // namespace tavrelle::server
