@@ -11,6 +11,8 @@ set(language_flags -std=c++20 -pthread -fPIE -fdebug-compilation-dir=.)
 if(TAVRELLE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND language_flags -O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers})
+    # What guides the fuzzers. It costs the other tests next to nothing, and spares a third build.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 else()
     list(APPEND language_flags -O2 -DNDEBUG)
 endif()

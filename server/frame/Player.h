@@ -32,6 +32,11 @@ public:
     static std::optional<std::string> IdOf(Database& database, const std::string& openId);
     void Save(Database& database);
 
+    /// As other players see it; absent until the player has chosen one.
+    std::optional<std::string> PublicName() const {
+        return main.playerName.empty() ? std::nullopt : std::optional(main.playerName);
+    }
+
     /// Amounts stop at the largest that the client can read.
     void Give(int sysId, std::int64_t num);
     void Give(const PairList& rewards, std::int64_t times = 1);

@@ -19,10 +19,12 @@
 #include "game/rules/tables/SysRole.h"
 #include "game/rules/tables/SysTask.h"
 #include "server/frame/Call.h"
+#include "server/frame/Changes.h"
 #include "server/frame/Dice.h"
 #include "server/frame/Player.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Routes.h"
+#include "server/topics/TenPulls.h"
 #include "server/topics/Topics.h"
 
 namespace tavrelle::server {
@@ -121,6 +123,7 @@ void Draw(GameCall& call) {
     ++CounterOf(call.role, pool);
     if (pool.IsTenPull()) call.RunAll(call.routes.onTenPull);
     state->ouValue = std::transform_reduce(items.begin(), items.end(), 0, std::plus(), LuckOf);
+    if (pool.IsTenPull()) RecordTenPull(call, pool, {state->ouValue, items});
     call.changes.Push(GameEvent::luckyDrawResult, JsonBinding::Write(items));
     call.changes.Push(GameEvent::luckyDrawChange, JsonValue::array({JsonBinding::Write(state)}));
 }
@@ -155,6 +158,22 @@ void BeginDay(GameCall& call) {
 }
 
 }  // namespace
+
+TenPull PretendDraw(const GameCall& call, Dice& dice, const SysLuckyDraw& pool) {
+    Player nobody;
+    Changes unsent;
+    GameCall pretence{{call.fields, call.now, dice, call.database, call.secrets, call.options},
+                      nobody,
+                      nobody.main,
+                      unsent,
+                      {},
+                      call.routes};
+    DealHotHeroes(pretence, 0);
+    TenPull pull;
+    for (const Prize prize : Roll(dice, pool))
+        pull.luck += LuckOf(pull.items.emplace_back(Award(pretence, pool, prize)));
+    return pull;
+}
 
 void AddDraws(Routes& routes) {
     routes.onNewDay.emplace_back(BeginDay);

@@ -18,6 +18,11 @@ Routes AllRoutes() {
     AddWheel(routes);
     AddShop(routes);
 
+    AddArena(routes);
+    AddBosses(routes);
+    AddTrials(routes);
+    AddStages(routes);
+    AddBoards(routes);
     AddBalloons(routes);
     AddMail(routes);
     AddDailyRewards(routes);

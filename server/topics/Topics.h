@@ -23,6 +23,11 @@ void AddWheel(Routes& routes);
 void AddShop(Routes& routes);
 
 // Battle.
+void AddArena(Routes& routes);
+void AddBosses(Routes& routes);
+void AddTrials(Routes& routes);
+void AddStages(Routes& routes);
+void AddBoards(Routes& routes);
 
 // Rewards.
 void AddBalloons(Routes& routes);

@@ -6,6 +6,7 @@
 #include "account/channels/TapTapSDK.h"
 #include "account/login/LoginTapView.h"
 #include "account/users/UserModel.h"
+#include "battle/arena/ArenaModel.h"
 #include "core/application/AppSettings.h"
 #include "core/application/Channels.h"
 #include "core/application/EditorExtension.h"
@@ -27,6 +28,9 @@
 #include "platform/engine/system/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/badges/RedPointModel.h"
+#include "rewards/boards/LuckRankView.h"
+#include "rewards/boards/UnLuckRankView.h"
 #include "rewards/mail/EmailModel.h"
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/TipView.h"
@@ -53,6 +57,9 @@ void AppHotfix::FillSlots() {
     };
     slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
+    slots.openLuckBoard = LuckRankView::ShowView;
+    slots.openUnluckBoard = UnLuckRankView::ShowView;
+    slots.recountSquadBadge = [] { GameModel::Get<RedPointModel>().FreshMercPoint(); };
 }
 
 void AppHotfix::Main() {
@@ -104,7 +111,9 @@ void AppHotfix::AddModels() {
     GameModel::Add<ConfigModel>();
     GameModel::Add<RoleModel>();
     GameModel::Add<ADModel>();
+    GameModel::Add<ArenaModel>();
     GameModel::Add<EmailModel>();
+    GameModel::Add<RedPointModel>();
 }
 
 void AppHotfix::HookServerCalls() {

@@ -1,11 +1,17 @@
 #include "hub/MenuView.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "account/forms/ChangeNameView.h"
+#include "battle/arena/ArenaView.h"
+#include "battle/bosses/BossView.h"
+#include "battle/stages/NumberView.h"
+#include "battle/trial/TestView.h"
 #include "core/audio/Sound.h"
 #include "core/data/GameEvent.h"
 #include "core/data/Saturate.h"
@@ -24,6 +30,9 @@
 #include "home/shop/wheel/TableView.h"
 #include "platform/widgets/tree/Stage.h"
 #include "rewards/achievements/AchiView.h"
+#include "rewards/badges/RedPointModel.h"
+#include "rewards/badges/RedPointView.h"
+#include "rewards/boards/RankView.h"
 #include "rewards/daily/VipDescView.h"
 #include "rewards/daily/WeekSignInView.h"
 #include "rewards/mail/EmailView.h"
@@ -35,6 +44,7 @@ void MenuView::OnCreate() {
     WireHome();
     WireBattle();
     WireRewards();
+    AddPoints();
 }
 
 void MenuView::OnActivate() {
@@ -58,7 +68,15 @@ void MenuView::WireHome() {
     setBtn->onClick.Add([this] { SettingView::ShowView(setBtn, PopupDirection::Up); });
 }
 
-void MenuView::WireBattle() {}
+void MenuView::WireBattle() {
+    numberBtn->onClick.Add([this] { HasSquad() ? NumberView::ShowView() : PopTip("需要拥有5个英雄才能闯关"); });
+    fightBtn->onClick.Add([this] { HasSquad() ? ArenaView::ShowView() : PopTip("需要拥有5个英雄才能进入竞技场"); });
+    bossBtn->onClick.Add(
+        [this] { roleModel->ShowBossUnlock() ? PopTip("需要拥有5个地煞或天罡才能挑战心魔") : BossView::ShowView(); });
+    testBtn->onClick.Add(
+        [this] { roleModel->GetHeroNum() > 0 ? TestView::ShowView() : PopTip("至少需要一名英雄才可挑战"); });
+    rankBtn->onClick.Add(RankView::ShowView);
+}
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
@@ -68,6 +86,21 @@ void MenuView::WireRewards() {
     noticeBtn->onClick.Add(NoticeListView::ShowView);
     vipHelpBtn->onClick.Add([this] { VipDescView::ShowView(vipHelpBtn); });
     nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
+}
+
+void MenuView::AddPoints() {
+    using Key = RedPointModel;
+    constexpr int kSecondsBetweenRedraws = 5;
+    const std::initializer_list<std::pair<const char*, Button*>> badged{
+        {Key::每日VIP奖励, dailyBtn}, {Key::抽卡, cardBtn},    {Key::副本, fubenBtn}, {Key::佣兵, mercBtn},
+        {Key::成就, achiBtn},         {Key::邮件, emailBtn},   {Key::英雄, heroBtn},  {Key::竞技场, fightBtn},
+        {Key::签到, signInBtn},       {Key::心魔, bossBtn},    {Key::试炼, testBtn},  {Key::公告, noticeBtn},
+        {Key::商店, storeBtn},        {Key::幸运星, luckyBtn}, {Key::转盘, tableBtn},
+    };
+    // The main screen stays while other screens cover the menu, so a binder on it misses no change.
+    auto& points = AddComponent<RedPointView>(UIManager::GetView(ComName::Main)->GetChild<Button>("goldBtn"));
+    for (const auto& [key, button] : badged) points.Add(key, button->GetChild<Component>("redPoint"));
+    points.FreshAll().AddPollings({Key::抽卡, Key::副本, Key::佣兵, Key::签到}, kSecondsBetweenRedraws);
 }
 
 void MenuView::OnVipChange() const {

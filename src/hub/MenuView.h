@@ -25,6 +25,7 @@ private:
     void WireHome();
     void WireBattle();
     void WireRewards();
+    void AddPoints();
 
     void OnVipChange() const;
     void FreshPlayerName() const;

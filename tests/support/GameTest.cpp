@@ -28,6 +28,7 @@ namespace tavrelle {
 GameTest::GameTest() {
     http.emplace(*backend, 0, [this](const server::Server::Request& request) { return Answer(request); });
     options.server = http->Url();
+    options.headless = true;
     options.dataDir = dataFolder.Path();
 }
 

@@ -28,11 +28,7 @@ constexpr int kDragFrames = 12;
 /// The finger rests before it lifts, so that the list stays where it was put.
 constexpr int kRestFrames = 20;
 
-Options Headless(Options options) {
-    options.headless = true;
-    return options;
-}
-
+using Clock = std::chrono::steady_clock;
 using Names = std::span<const Attribute>;
 
 Widget* FindBelow(const Component& parent, Names names);
@@ -84,7 +80,7 @@ bool Reaches(const Widget& target, Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(Options options, const Action& prepare) : client(Headless(std::move(options))) {
+Driver::Driver(const Options& options, const Action& prepare) : client(options) {
     Time::SetWallClock(Time::UnixMilliseconds());
     Call(prepare);
     while (!App::Instance().HasStarted()) {
@@ -95,9 +91,11 @@ Driver::Driver(Options options, const Action& prepare) : client(Headless(std::mo
 
 void Driver::Frame() {
     if (holdsClockForRequests) Web::WaitForReplies();
+    const auto start = Clock::now() - std::exchange(spentOnInput, {});
     GetEngine().Update(kFrame);
     if (drawsFrames) GetEngine().DrawIfChanged();
     GetEngine().EndFrame();
+    onFrameDone(Clock::now() - start);
 }
 
 void Driver::Wait(float seconds) {
@@ -139,6 +137,11 @@ std::vector<std::pair<std::string, Widget*>> Driver::VisibleObjects() const {
     return objects;
 }
 
+bool Driver::CanTap(std::string_view path) const {
+    const Widget* target = Find(path);
+    return target && Reaches(*target, target->BoundsInRoot().Centre());
+}
+
 void Driver::Tap(std::string_view path) {
     Touch(TouchablePoint(path));
 }
@@ -167,6 +170,12 @@ void Driver::Type(std::string_view path, const std::string& text) {
     Send(EditKey::End);
     Send(TextEvent{text});
     Frame();
+}
+
+void Driver::Send(const InputEvent& event) {
+    const auto start = Clock::now();
+    GetEngine().Handle(event);
+    spentOnInput += Clock::now() - start;
 }
 
 void Driver::Pointer(PointerEvent::Kind kind, Vec2 point, int id) {

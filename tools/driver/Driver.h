@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 #include "platform/engine/graphics/Bitmap.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/run/Action.h"
+#include "platform/engine/run/Signal.h"
 #include "platform/engine/window/Input.h"
 #include "platform/widgets/tree/Widget.h"
 
@@ -25,7 +27,7 @@ struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Plays the real client without a window, on a stepped clock, through real touches.
+/// Plays the real client, as a rule without a window, on a stepped clock, through real touches.
 ///
 /// A path is the objects' names from the stage down, joined by "/"; a list cell is named by its index. Names in
 /// between may be left out, and the topmost visible match wins.
@@ -34,7 +36,7 @@ public:
     static constexpr float kFrame = 1.F / 60;
 
     /// Starts the game and runs it until its first screen shows. `prepare` runs before the first frame.
-    explicit Driver(Options options, const Action& prepare = {});
+    explicit Driver(const Options& options, const Action& prepare = {});
 
     void Frame();
     void Wait(float seconds);
@@ -52,6 +54,7 @@ public:
     /// Every visible object, bottom first, with its whole path.
     std::vector<std::pair<std::string, Widget*>> VisibleObjects() const;
 
+    bool CanTap(std::string_view path) const;
     /// Touches near the object's centre; throws when it is covered there.
     void Tap(std::string_view path);
     /// At design coordinates.
@@ -59,7 +62,7 @@ public:
     void Drag(std::string_view path, Vec2 way) { Drag(TouchablePoint(path), way); }
     void Drag(Vec2 from, Vec2 way);
     void Type(std::string_view path, const std::string& text);
-    void Send(const InputEvent& event) { client.GetEngine().Handle(event); }
+    void Send(const InputEvent& event);
     void Pointer(PointerEvent::Kind kind, Vec2 point, int id = 0);
 
     Bitmap Screenshot() { return client.GetEngine().Screenshot(); }
@@ -70,12 +73,15 @@ public:
     bool holdsClockForRequests = true;
     /// Frames are drawn only for screenshots, unless this is set.
     bool drawsFrames = false;
+    /// Raised after each frame with the real time that the game spent on it and on the input before it.
+    Signal<std::chrono::nanoseconds> onFrameDone;
 
 private:
     Vec2 TouchablePoint(std::string_view path);
 
     Client client;
     std::mt19937 scatter;
+    std::chrono::nanoseconds spentOnInput{};
 };
 
 }  // namespace tavrelle

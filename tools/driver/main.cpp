@@ -10,6 +10,7 @@
 int main(int argc, char** argv) try {
     using namespace tavrelle;
     Options options = Options::Parse(argc, argv);
+    options.headless = true;
     options.windowSize = {UIManager::designResolutionX, UIManager::designResolutionY};
     Driver driver(options);
     if (options.smoke) return driver.GetEngine().DrawIfChanged() ? EXIT_SUCCESS : EXIT_FAILURE;

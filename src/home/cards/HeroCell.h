@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <boost/describe/class.hpp>
 
 #include "game/rules/tables/SysRole.h"
@@ -19,6 +21,11 @@ public:
 
 protected:
     virtual void OnTap() const = 0;
+
+    /// Previews the stars that the hero's bonds give it among these heroes.
+    void FreshBond(std::span<const int> heroes) const {
+        if (cfg) heroItem->SetNewStar(cfg->GetJbGrowStar(heroes));
+    }
 
     const SysRole* cfg = nullptr;
     Component* heroCom{};

@@ -136,7 +136,10 @@ Stage::Chain Stage::ChainAt(Vec2 point) {
 
 Stage::Chain Stage::ChainOf(Widget* widget) {
     Chain chain;
-    for (; widget; widget = widget->Parent()) chain.push_back(widget->Shared());
+    for (; widget; widget = widget->Parent()) {
+        // The stage keeps chains, so they must not keep the stage.
+        chain.push_back(widget->isRoot ? std::shared_ptr<Widget>(std::shared_ptr<void>(), widget) : widget->Shared());
+    }
     return chain;
 }
 

@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Session.h"
+#include "core/time/TimerManager.h"
+#include "platform/engine/system/Device.h"
+
+namespace tavrelle {
+
+namespace {
+
+/// What each frame cost, in milliseconds, from now on. It must not outlive the driver's last frame.
+class FrameTimes {
+public:
+    explicit FrameTimes(Driver& driver) {
+        driver.onFrameDone.Add([this](std::chrono::duration<double, std::milli> time) { times.push_back(time.count()); });
+    }
+
+    void Clear() { times.clear(); }
+    double Percentile(std::size_t percent) {
+        std::ranges::sort(times);
+        return times.at((times.size() - 1) * percent / 100);
+    }
+    /// Goal: 99 of 100 frames within 16.7 ms.
+    void Report(benchmark::State& state) {
+        state.counters["frames"] = static_cast<double>(times.size());
+        state.counters["median_ms"] = Percentile(50);
+        state.counters["p99_ms"] = Percentile(99);
+    }
+
+private:
+    std::vector<double> times;
+};
+
+void ScrollTheRoster(benchmark::State& state) {
+    constexpr int kDragsToTheEnd = 14;
+    Session session;
+    session.tour.GoTo(Tour::Find("Hero"));
+    FrameTimes frames(session.driver);
+    int drags = 0;
+    for (auto _ : state) session->Drag({540, 1200}, {0, drags++ < kDragsToTheEnd ? -700 : 700});
+    frames.Report(state);
+}
+BENCHMARK(ScrollTheRoster)->Iterations(28)->Unit(benchmark::kMillisecond);
+
+/// The whole way from the menu, through the screen, and back.
+void Play(benchmark::State& state, const char* screen) {
+    Session session;
+    FrameTimes frames(session.driver);
+    for (auto _ : state) session.tour.Visit(Tour::Find(screen), [&] { session->Wait(3); });
+    frames.Report(state);
+}
+BENCHMARK_CAPTURE(Play, TenPull, "LuckyDrawResult")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Play, Fight, "Fight")->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// Goal: within 50 ms. The label names the slowest screen.
+void FirstOpeningOfEveryScreen(benchmark::State& state) {
+    Session session;
+    FrameTimes frames(session.driver);
+    std::pair<double, std::string> slowest;
+    for (auto _ : state) {
+        for (const Tour::Stop& stop : Tour::Stops()) {
+            frames.Clear();
+            session.tour.Visit(stop, [&] { slowest = std::max(slowest, {frames.Percentile(100), stop.screen}); });
+        }
+    }
+    state.counters["slowest_ms"] = slowest.first;
+    state.SetLabel(slowest.second);
+}
+BENCHMARK(FirstOpeningOfEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Goal: nothing is drawn, and the loop uses under 2 % of a core. This one runs in real time.
+void SitOnTheMenu(benchmark::State& state) {
+    constexpr float kSeconds = 10;
+    Session session;
+    session->Wait(3);
+    int drawn = 0;
+    session->GetEngine().onPresented.Add([&] { ++drawn; });
+    TimerManager::Delay(kSeconds, [] { Device::Quit(); });
+    const std::clock_t start = std::clock();
+    for (auto _ : state) session->GetEngine().Run();
+    state.counters["percent_of_core"] = 100. * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kSeconds;
+    state.counters["frames_drawn"] = drawn;
+}
+BENCHMARK(SitOnTheMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+}  // namespace tavrelle

@@ -1,0 +1,196 @@
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+
+#include "core/data/GameEvent.h"
+#include "core/data/Item.h"
+#include "core/data/JsonValue.h"
+#include "core/data/Milliseconds.h"
+#include "core/data/StatusCode.h"
+#include "core/events/EventCenter.h"
+#include "core/net/BaseController.h"
+#include "core/net/Http.h"
+#include "core/net/Request.h"
+#include "core/net/Result.h"
+#include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/run/Time.h"
+#include "platform/engine/web/Web.h"
+#include "platform/engine/web/WebRequest.h"
+#include "platform/widgets/text/Markup.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+namespace tavrelle {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The server outlives the engine, whose open connections would keep it from stopping.
+struct WithServer {
+    ScriptedServer remote;
+};
+
+class EnvelopeTest : protected WithServer, public EngineTest {
+protected:
+    EnvelopeTest() {
+        BaseController::OnOpenUI([this](float delay) { happened.push_back(fmt::format("open {}", delay)); });
+        BaseController::OnCloseUI(Note("close"));
+        BaseController::OnMsg(
+            [this](const std::string& tip) { happened.push_back("tip " + Markup::ToUtf8(Markup::Parse(tip))); });
+        BaseController::OnTime([this](Milliseconds time) { happened.push_back(fmt::format("time {}", time)); });
+        EventCenter::AddListener(GameEvent::errorEvent, {this, &EnvelopeTest::OnError});
+        for (const GameEvent event : {GameEvent::roleChange, GameEvent::itemsChange})
+            EventCenter::AddListener(event, {this, &EnvelopeTest::OnPush});
+    }
+
+    void OnError(StatusCode code, const std::string&) {
+        happened.push_back(fmt::format("error {}", static_cast<int>(code)));
+    }
+    void OnPush(const JsonValue& data) { happened.push_back("push " + data.get<std::string>()); }
+
+    std::string Outcome(Request request) {
+        happened.clear();
+        Await(BaseController::Post(request.SetShowLock(false)));
+        return fmt::format("{}", fmt::join(happened, "; "));
+    }
+};
+
+/// A port that accepts connections and never answers, or, closed, refuses them.
+class SilentPort {
+public:
+    SilentPort() {
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(socket, generic, length) | getsockname(socket, generic, &length), 0);
+    }
+    ~SilentPort() { close(socket); }
+
+    void Listen() const { listen(socket, 1); }
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)); }
+
+private:
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
+
+TEST_F(EnvelopeTest, RecordsAreDispatchedInOrderBetweenTheHooks) {
+    remote.Answer(200, R"({"statusCode":200,"code":1,"timestamp":"99","data":[
+        {"change":1102,"data":"items"},{"change":1101,"data":"role"},{"change":1101,"data":5},{"change":3000,"data":1},{"change":1101},7]})");
+    Request::SetDefaultBroadcast(Note("before"), [this] {
+        happened.emplace_back("after");
+        return std::vector<Item>{{1, 5}};
+    });
+    const Result result = Await(BaseController::Post(Request(remote.Url()).AddBroadcast(Note("extra"))));
+
+    EXPECT_THAT(happened,
+                ElementsAre("open 0.5", "close", "before", "push role", "push items", "after", "extra", "time 99"));
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("type must be string"), "未定义的事件:3000"));
+    EXPECT_THAT(result.items, ElementsAre(Item{1, 5}));
+    EXPECT_EQ(*result.GetData(GameEvent::roleChange), "role");
+}
+
+TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
+    struct Case {
+        int status;
+        std::string body, outcome;
+    };
+    const std::vector<Case> cases{
+        {200, R"({"statusCode":5011,"message":["冷却中","稍后"],"timestamp":5})",
+         "tip 冷却中;稍后; time 5; error 5011"},
+        {200, R"({"code":"soon","message":null,"timestamp":[]})", "tip ; error 0"},
+        {200, "plain words", "tip Json解析异常; error -2"},
+        {200, R"({"code":200,})", "tip Json解析异常; error -2"},
+        {200, std::string(100'000, '[') + std::string(100'000, ']'), "tip Json解析异常; error -2"},
+        {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
+        {401, "{}", "error 401; tip 授权已过期，请重新登录"},
+        {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
+        {502, "<html>bad gateway</html>", "error 0; tip <html>bad gateway</html>"},
+        {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
+    };
+    for (const auto& [status, body, outcome] : cases) {
+        remote.Answer(status, body);
+        EXPECT_EQ(Outcome(Request(remote.Url())), outcome);
+    }
+}
+
+TEST_F(EnvelopeTest, EachFailedExchangeHasItsCodeAndTip) {
+    const SilentPort port;
+    EXPECT_EQ(Outcome(Request(port.Url())), "error -1; tip 无法连接服务器，请检查网络或联系管理员");
+    port.Listen();
+    EXPECT_EQ(Outcome(Request(port.Url()).SetTimeout(1)), "error 0; tip Request timeout");
+    EXPECT_EQ(Outcome(Request("file:///etc/passwd")), "error 0; tip Unsupported protocol");
+    EXPECT_EQ(Outcome(Request(remote.Url()).AddHeaderToken("a\r\nX-Evil: 1")), "error 0; tip Invalid header");
+    Web::SimulateReachability(Web::Reachability::None);
+    EXPECT_EQ(Outcome(Request(remote.Url())), "error -5; tip 网络未连接!");
+    EXPECT_THAT(remote.TakeRequests(), IsEmpty());
+}
+
+TEST_F(EnvelopeTest, OverlappingCallsShareOneOverlay) {
+    BaseController::Post(Request(remote.Url()));
+    BaseController::Post(Request(remote.Url()).SetLockDelay(0));
+    BaseController::Post(Request(remote.Url()).SetShowLock(false));
+    EXPECT_EQ(BaseController::httpNum(), 3);
+    Frame();
+    EXPECT_THAT(happened, ElementsAre("open 0.5", "open 0", "close"));
+    EXPECT_EQ(BaseController::httpNum(), 0);
+}
+
+TEST_F(EnvelopeTest, ARetryPausesAndKeepsItsConnection) {
+    remote.Answer([tries = 0](const httplib::Request&, httplib::Response& response) mutable {
+        response.status = ++tries < 2 ? 503 : 200;
+    });
+    EXPECT_TRUE(
+        Await(BaseController::Post(Request(remote.Url()).SetTrytimes(3).SetLoopDelay(2).SetParseJson(false))).IsOk());
+    EXPECT_NEAR(Time::Now(), 2, 0.1);
+    const auto requests = remote.TakeRequests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].remote_port, requests[1].remote_port);
+}
+
+TEST_F(EnvelopeTest, ParametersTravelAsAQueryOrAForm) {
+    Await(BaseController::Get(
+        {.url = remote.Url(), .action = "Ad", .method = "verify", .parames = {{"user_id", 12}, {"name", "广 &"}}}));
+    WebForm form;
+    Http::SetWWWForm(form, {{"file", "bytes"}, {"fileName", "a.png"}, {"id", 5}});
+    Await(BaseController::Upload({.url = remote.Url(), .action = "up", .form = form}));
+
+    const auto requests = remote.TakeRequests();
+    EXPECT_EQ(requests.at(0).target, "/Ad/verify?user_id=12&name=%E5%B9%BF%20%26");
+    EXPECT_EQ(requests.at(1).get_file_value("id").content, "5");
+    EXPECT_EQ(requests.at(1).get_file_value("file").filename, "a.png");
+}
+
+TEST_F(EnvelopeTest, ACertificateIsValidatedOrPutToTheRequestsOwnCheck) {
+    const std::string key = folder / "key.pem", certificate = folder / "certificate.pem";
+    ASSERT_EQ(
+        std::system(
+            fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=stranger -keyout {} -out {} 2>/dev/null",
+                        key, certificate)
+                .c_str()),
+        0);
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    secure.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.body = R"({"code":200})"; });
+    const std::string url = fmt::format("https://127.0.0.1:{}", secure.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { secure.listen_after_bind(); });
+    const ScopeGuard stop([&] { secure.stop(); });
+
+    EXPECT_THAT(Outcome(Request(url)), testing::HasSubstr("certificate"));
+    EXPECT_THAT(Outcome(Request(url).SetCertificateCallback([](std::string_view) { return false; })),
+                testing::StartsWith("error 0"));
+    EXPECT_EQ(Outcome(Request(url).SetCertificateCallback(
+                  [](std::string_view der) { return der.find("stranger") != der.npos; })),
+              "");
+}
+
+}  // namespace
+
+}  // namespace tavrelle

@@ -1,0 +1,138 @@
+#include <cstddef>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "core/data/GameEvent.h"
+#include "core/events/EventCenter.h"
+#include "core/net/BaseController.h"
+#include "core/storage/LocalData.h"
+#include "driver/Driver.h"
+#include "platform/engine/run/Action.h"
+#include "platform/engine/run/Time.h"
+#include "platform/engine/run/Wait.h"
+#include "platform/engine/system/Device.h"
+#include "platform/widgets/tree/Stage.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/ConfirmView.h"
+#include "ui/dialogs/ExitView.h"
+#include "ui/dialogs/LoadingView.h"
+#include "ui/dialogs/SingleConfirmView.h"
+#include "ui/dialogs/TipView.h"
+#include "ui/manager/ComName.h"
+#include "ui/manager/UIManager.h"
+
+namespace tavrelle {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DialogTest : public GameTest {
+protected:
+    DialogTest() { Play(); }
+    Action Note(std::string what) {
+        return [this, what] { happened.push_back(what); };
+    }
+
+    Texts happened;
+};
+
+TEST_F(DialogTest, ToastsShowTogetherAndGoBackToTheirPool) {
+    UIManager::PopTip("");
+    for (const char* tip : {"金币+1000", "[color=#FF0000]无法连接服务器，请检查网络或联系管理员[/color]", "玉石+30"}) {
+        UIManager::PopTip(tip);
+        Wait(0.3F);
+    }
+    Look("dialog-toasts", 0);
+    EXPECT_EQ(TipView::tips().size(), 3U);
+    Tap("Menu/cardBtn");
+    Wait(2);
+    EXPECT_THAT(TipView::tips(), IsEmpty());
+}
+
+TEST_F(DialogTest, TheConfirmWindowRunsItsActionsAndForgetsThem) {
+    ConfirmView::ShowView()
+        .SetTitle("游戏登录失败")
+        .SetDesc("重新尝试登录？")
+        .SetIsClose(false)
+        .SetConfirmAction(Note("confirm"))
+        .SetCancelAction(Note("cancel"))
+        .SetCloseAction(Note("close"));
+    Look("dialog-confirm");
+    Tap("confirmBtn");
+    Tap("cancelBtn");
+    ConfirmView::ShowView();
+    EXPECT_EQ(Text("组件-确认窗口/title"), "标题");
+    Tap("confirmBtn");
+    EXPECT_THAT(happened, ElementsAre("confirm", "cancel", "close"));
+    EXPECT_FALSE(Sees("组件-确认窗口"));
+}
+
+TEST_F(DialogTest, ASecondBubbleReplacesTheFirstAndRunsOnce) {
+    SingleConfirmView::ShowViewCenter(&driver->Get("heroBtn"), "第一", Note("first"), PopupDirection::Up);
+    SingleConfirmView::ShowWarn(&driver->Get("setBtn"), "第二", Note("second"), PopupDirection::Up);
+    EXPECT_EQ(Page(ComName::SingleConfirm, "viewCtr"), 1);
+    Tap(ComName::SingleConfirm);
+    EXPECT_THAT(happened, IsEmpty());
+    ConfirmBubble();
+    EXPECT_THAT(happened, ElementsAre("second"));
+    EXPECT_FALSE(Sees(ComName::SingleConfirm));
+}
+
+TEST_F(DialogTest, TheBusyOverlayBlocksAtOnceAndIsSeenAfterItsDelay) {
+    LoadingView::ShowView(0.5F);
+    Wait(0.4F);
+    EXPECT_EQ(driver->Get(ComName::Loading).Alpha(), 0);
+    EXPECT_THROW(Tap("cardBtn"), DriverError);
+    Look("dialog-busy");
+    EXPECT_EQ(driver->Get(ComName::Loading).Alpha(), 1);
+    LoadingView::HideView();
+    Tap("cardBtn");
+}
+
+TEST_F(DialogTest, TheExitPopupHidesItselfOrLeadsToTheMainScreen) {
+    Tap("cardBtn");
+    Time::SetScale(0);
+    ExitView::ShowView(&driver->Get("goldProBtn"));
+    Wait(5.1F);
+    EXPECT_FALSE(Sees(ComName::Exit));
+
+    Time::SetScale(1);
+    ExitView::ShowView(&driver->Get("goldProBtn"));
+    Tap("exitBtn");
+    Look("dialog-exit");
+    ConfirmBubble();
+    Wait(0.1F);
+    EXPECT_TRUE(Sees("Menu") && !Sees("LuckyDraw") && !Sees(ComName::Exit));
+}
+
+TEST_F(DialogTest, AnExpiredLoginLeadsBackToTheLoginScreenWithNothingLeftOver) {
+    SetHeroes({{1, 15}});
+    const std::size_t listeners = EventCenter::ListenerCount(GameEvent::itemsChange);
+    LocalData::SetInt("隐私政策", 0);
+    BaseController::SetAccessToken("game.100001.forged");
+    Tap("cardBtn");
+    Tap("singleBtnGold");
+    Look("dialog-relogin");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    Tap("completeBtn");
+
+    EXPECT_TRUE(Sees("LoginTap") && !Sees("Main") && !Sees("Menu"));
+    EXPECT_EQ(UIManager::GetTopView("Main"), nullptr);
+    EXPECT_EQ(EventCenter::ListenerCount(GameEvent::itemsChange), listeners);
+    EXPECT_EQ(Model().GetHeroNum() + Model().ssrNum + Model().greenNum + Model().pinkNum, 0);
+}
+
+TEST_F(DialogTest, MaintenanceOffersToQuit) {
+    FakeReply("/Role/getDailyReward", R"({"code":506,"message":"服务器维护中"})");
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("completeBtn"), "退出游戏");
+    Tap("completeBtn");
+    EXPECT_EQ(Device::ExitCode(), 0);
+}
+
+}  // namespace
+
+}  // namespace tavrelle
