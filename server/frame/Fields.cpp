@@ -23,6 +23,13 @@ int InRange(const JsonValue& value, std::string_view name, int least, int most) 
     return static_cast<int>(*number);
 }
 
+std::string ValidText(const JsonValue& value, std::string_view name, std::size_t longest) {
+    RequireValid(value.is_string(), name);
+    auto text = value.get<std::string>();
+    RequireValid(!text.empty() && text.size() <= longest && text.find('\0') == text.npos && utf8::is_valid(text), name);
+    return text;
+}
+
 }  // namespace
 
 int Fields::Int(std::string_view name, int least, int most) const {
@@ -35,10 +42,14 @@ bool Fields::Flag(std::string_view name) const {
 }
 
 std::string Fields::Text(std::string_view name, std::size_t longest) const {
-    RequireValid(Get(name).is_string(), name);
-    auto text = Get(name).get<std::string>();
-    RequireValid(!text.empty() && text.size() <= longest && text.find('\0') == text.npos && utf8::is_valid(text), name);
-    return text;
+    return ValidText(Get(name), name, longest);
+}
+
+std::vector<std::string> Fields::Texts(std::string_view name, std::size_t most) const {
+    RequireValid(Get(name).is_array() && !Get(name).empty() && Get(name).size() <= most, name);
+    std::vector<std::string> texts;
+    for (const JsonValue& text : Get(name)) texts.push_back(ValidText(text, name, kLongestText));
+    return texts;
 }
 
 std::vector<int> Fields::Heroes(std::string_view name) const {

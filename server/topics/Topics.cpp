@@ -6,6 +6,9 @@ Routes AllRoutes() {
     Routes routes;
     AddUserCentre(routes);
     AddProfile(routes);
+    AddNames(routes);
+    AddGiftCode(routes);
+    AddAdverts(routes);
 
     AddDraws(routes);
     AddHeroes(routes);
@@ -16,6 +19,10 @@ Routes AllRoutes() {
     AddShop(routes);
 
     AddBalloons(routes);
+    AddMail(routes);
+    AddDailyRewards(routes);
+    AddAchievements(routes);
+    AddNotices(routes);
     return routes;
 }
 

@@ -9,6 +9,9 @@ namespace tavrelle::server {
 // Accounts.
 void AddUserCentre(Routes& routes);
 void AddProfile(Routes& routes);
+void AddNames(Routes& routes);
+void AddGiftCode(Routes& routes);
+void AddAdverts(Routes& routes);
 
 // Home.
 void AddDraws(Routes& routes);
@@ -23,6 +26,10 @@ void AddShop(Routes& routes);
 
 // Rewards.
 void AddBalloons(Routes& routes);
+void AddMail(Routes& routes);
+void AddDailyRewards(Routes& routes);
+void AddAchievements(Routes& routes);
+void AddNotices(Routes& routes);
 
 Routes AllRoutes();
 

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/data/JsonValue.h"
 #include "core/data/StatusCode.h"
+#include "game/rules/role/AccountType.h"
+#include "game/rules/tables/SysNotice.h"
 #include "server/frame/Call.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Routes.h"
@@ -15,11 +19,10 @@ namespace tavrelle::server {
 
 namespace {
 
-enum class AccountType { ThirdParty, Visitor, Common };
-
 constexpr std::size_t kLongestAccount = 128;
 constexpr std::size_t kOpenIdBytes = 16;
 
+/// A name and password that lead to a player. A binding gives the same open id a second one.
 struct Account {
     std::string name;
     std::string passwordHash;
@@ -34,30 +37,46 @@ std::optional<Account> FindAccount(Call& call, const std::string& name) {
                    static_cast<AccountType>(rows.getColumn(2).getInt())};
 }
 
-Account Register(Call& call, std::string_view nameField, AccountType type) {
+Account ExistingAccount(Call& call, std::string_view nameField) {
+    const auto account = FindAccount(call, call.fields.Text(nameField, kLongestAccount));
+    return Existing(account, StatusCode::AccountNotRegistered, "账号未注册");
+}
+
+/// The name that the player has chosen, if any.
+std::optional<std::string> BoundName(Call& call, const Account& account) {
+    return call.database.Find("SELECT name FROM accounts WHERE openId = ? AND type = ?", account.openId,
+                              static_cast<int>(AccountType::Common));
+}
+
+Account AddAccount(Call& call, std::string_view nameField, AccountType type,
+                   std::string openId = Secrets::RandomHex(kOpenIdBytes)) {
     const std::string name = call.fields.Text(nameField, kLongestAccount);
     Require(!FindAccount(call, name), StatusCode::AccountRegistered, "账号已被注册");
-    Account account{name, call.secrets.HashPassword(call.fields.Text("password")), Secrets::RandomHex(kOpenIdBytes),
-                    type};
+    Account account{name, call.secrets.HashPassword(call.fields.Text("password")), std::move(openId), type};
     call.database.Execute("INSERT INTO accounts VALUES (?, ?, ?, ?)", name, account.passwordHash, account.openId,
                           static_cast<int>(type));
     return account;
 }
 
 Account Authenticate(Call& call, std::string_view nameField, std::string_view passwordField) {
-    const auto account = FindAccount(call, call.fields.Text(nameField, kLongestAccount));
-    Require(account.has_value(), StatusCode::AccountNotRegistered, "账号未注册");
-    Require(Secrets::Matches(call.fields.Text(passwordField), account->passwordHash), StatusCode::PasswordMistake,
+    Account account = ExistingAccount(call, nameField);
+    Require(Secrets::Matches(call.fields.Text(passwordField), account.passwordHash), StatusCode::PasswordMistake,
             "密码错误");
-    return *account;
+    return account;
+}
+
+/// A visitor who has been bound is known by the chosen name, whichever credentials log in.
+JsonValue Describe(Call& call, const Account& account) {
+    const auto bound = BoundName(call, account);
+    return {{"type", bound ? AccountType::Common : account.type}, {"account", bound.value_or(account.name)}};
 }
 
 JsonValue Admit(Call& call, const Account& account) {
-    return {{"token", call.secrets.Issue(Secrets::Audience::UserCentre, account.openId)},
-            {"openId", account.openId},
-            {"third", ""},
-            {"type", account.type},
-            {"account", account.name}};
+    JsonValue data{{"token", call.secrets.Issue(Secrets::Audience::UserCentre, account.openId)},
+                   {"openId", account.openId},
+                   {"third", ""}};
+    data.update(Describe(call, account));
+    return data;
 }
 
 JsonValue Login(Call& call) {
@@ -66,7 +85,7 @@ JsonValue Login(Call& call) {
 
 JsonValue RegAndLogin(Call& call) {
     if (FindAccount(call, call.fields.Text("account", kLongestAccount))) return Login(call);
-    return Admit(call, Register(call, "account", AccountType::ThirdParty));
+    return Admit(call, AddAccount(call, "account", AccountType::ThirdParty));
 }
 
 JsonValue MakeVisitorCredentials(Call&) {
@@ -74,8 +93,40 @@ JsonValue MakeVisitorCredentials(Call&) {
 }
 
 JsonValue RegisterVisitor(Call& call) {
-    Register(call, "account", AccountType::Visitor);
+    return Describe(call, AddAccount(call, "account", AccountType::Visitor));
+}
+
+JsonValue Register(Call& call) {
+    return Describe(call, AddAccount(call, "phone", AccountType::Common));
+}
+
+JsonValue ResetPassword(Call& call) {
+    const Account account = Authenticate(call, "phone", "password");
+    call.database.Execute("UPDATE accounts SET password = ? WHERE name = ?",
+                          call.secrets.HashPassword(call.fields.Text("newPassword")), account.name);
     return JsonValue::object();
+}
+
+JsonValue Bind(Call& call) {
+    const Account visitor = Authenticate(call, "account3", "password3");
+    Require(!BoundName(call, visitor), StatusCode::PhoneAlreadyBind, "已绑定账号");
+    return Describe(call, AddAccount(call, "account", AccountType::Common, visitor.openId));
+}
+
+JsonValue GetAccountType(Call& call) {
+    return {{"type", Describe(call, ExistingAccount(call, "account"))["type"]}};
+}
+
+/// The newest version is the one that the latest notice announces. There is nowhere to download it from.
+JsonValue CheckUpdate(Call& call) {
+    call.fields.Int("id");
+    const auto& notices = SysNoticeController::GetList();
+    const auto latest = std::ranges::max_element(notices, {}, &SysNotice::sysId);
+    return {{"version", latest == notices.end() ? "" : (*latest)->version}, {"url", ""}};
+}
+
+Routes::OpenHandler Refusing(std::string message) {
+    return [message = std::move(message)](Call&) -> JsonValue { throw Refusal(StatusCode::Disable, message); };
 }
 
 }  // namespace
@@ -88,6 +139,16 @@ void AddUserCentre(Routes& routes) {
     routes.open["/user/regAndLogin"] = RegAndLogin;
     routes.open["/user/vget"] = MakeVisitorCredentials;
     routes.open["/user/vregister"] = RegisterVisitor;
+    routes.open["/user/register"] = Register;
+    routes.open["/user/resetPassword"] = ResetPassword;
+    routes.open["/user/accountBind"] = Bind;
+    routes.open["/user/getAccountType"] = GetAccountType;
+    routes.open["/update/checkUpdate"] = CheckUpdate;
+    // The call carries nothing that could be validated.
+    routes.open["/User/validateUser"] = Refusing("请使用账号登录");
+    for (const char* path :
+         {"/user/getRegisterCode", "/user/getResetPasswordCode", "/user/getBindPhoneCode", "/user/bindPhone"})
+        routes.open[path] = Refusing("本地服务器不支持短信验证");
 }
 
 }  // namespace tavrelle::server

@@ -32,6 +32,7 @@
 #include "ui/dialogs/TipView.h"
 #include "ui/effects/UIHolder.h"
 #include "ui/entities/ETManager.h"
+#include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
@@ -47,6 +48,9 @@ void AppHotfix::FillSlots() {
     slots.startUp = Main;
     slots.logout = Logout;
     slots.openMainScreen = MainView::ShowView;
+    slots.pollMail = [] {
+        if (auto* mainView = UIManager::GetViewClass<MainView>(ComName::Main)) mainView->UpdateEmailList();
+    };
     slots.fetchAgeNotice = Ohayoo::FetchAgeLimitTips;
     slots.openDrawResult = LuckyDrawResultView::ShowView;
 }

@@ -21,9 +21,8 @@ constexpr std::string_view kUseCouponsKey = ":使用免广告券";
 }  // namespace
 
 bool RoleModel::HasNoticeReward() const {
-    return std::ranges::any_of(SysNoticeController::GetList(), [this](const SysNotice* notice) {
-        return !notice->rewards.empty() && IsGetNoticeReward(notice->sysId);
-    });
+    return std::ranges::any_of(SysNoticeController::GetList(),
+                               [this](const SysNotice* notice) { return OffersReward(*notice); });
 }
 
 bool RoleModel::HasDoneAchiByType2(int type2) const {

@@ -11,12 +11,17 @@
 #include "core/text/StringExtension.h"
 #include "core/time/TimeExtenstion.h"
 #include "game/RoleController.h"
+#include "game/rules/role/AdvertRewards.h"
+#include "game/rules/tables/SysGlobal.h"
 #include "game/rules/tables/SysResource.h"
 #include "game/rules/tables/SysVip.h"
+#include "home/claims/AdClaim.h"
 #include "hub/MenuView.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Time.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/daily/BallView.h"
+#include "rewards/mail/EmailController.h"
 #include "ui/dialogs/TipConfirmView.h"
 
 namespace tavrelle {
@@ -24,6 +29,7 @@ namespace tavrelle {
 namespace {
 
 constexpr float kTipSeconds = 10;
+constexpr float kMailSeconds = 150;
 constexpr float kBalloonCheckSeconds = 1;
 constexpr float kVipCheckDelay = 1;
 constexpr float kRelayoutDelay = 1;
@@ -46,8 +52,19 @@ std::vector<std::string> Tips() {
 
 }  // namespace
 
+Task<> MainView::UpdateEmailList() {
+    if (checkingEmail || !Http::ConnectNetwork()) co_return;
+    const ScopedFlag busy(checkingEmail);
+    co_await EmailController::GetList();
+}
+
 void MainView::OnCreate() {
     tips = Tips();
+    ballBtn->onClick.Add([this] {
+        ballBtn->SetVisible(false);
+        BallView::ShowView();
+    });
+    stoneBtn->onClick.Add([this] { OfferJadeAdvert(); });
     freeAdBtn->onClick.Add([this] { DescribeCoupons(); });
     Stage::Root().onSizeChanged.Add([this] { resettime = kRelayoutDelay; });
 }
@@ -64,6 +81,8 @@ void MainView::OnActivate() {
     current = tips.size() - 1;
     FreshTip();
     Every(kTipSeconds, [this] { OnTenSeconds(); });
+    UpdateEmailList();
+    Every(kMailSeconds, [this] { UpdateEmailList(); });
     ballBtn->SetVisible(false);
     OnFreeAdChange();
     Delay(kVipCheckDelay, [this] { FreshVip(); });
@@ -109,6 +128,18 @@ void MainView::DescribeCoupons() const {
     const std::string coupons = StringExtension::Green(std::to_string(roleModel->GetAdFree()));
     TipConfirmView::ShowViewGlobal(freeAdBtn, "免广告\n可免去观看视频广告\n剩余" + coupons + "次", 400, 200,
                                    PopupDirection::Down);
+}
+
+void MainView::OfferJadeAdvert() const {
+    const int left = roleModel->main.adStoneNum;
+    if (left <= 0) return PopTip("今日玉石广告已用完");
+    const std::string reward = StringExtension::BlueSea(fmt::format("{0}玉石", AdvertRewards::Jade(*roleModel)));
+    AdClaim{.anchor = stoneBtn,
+            .text = fmt::format("观看广告领\n{0}\n次数{1}/{2}", reward, left, SysGlobalController::main().adStoneNum),
+            .direction = PopupDirection::Down,
+            .claim = RoleController::GetAdStoneReward,
+            .onSuccess = [] { PlayEffect(Sound::kClaim); }}
+        .Run();
 }
 
 void MainView::OnTenSeconds() {

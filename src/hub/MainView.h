@@ -25,6 +25,9 @@ class MainView final : public UIComponent {
 public:
     static void ShowView() { UIManager::ShowView<MainView>(PkgName::Main, ComName::Main); }
 
+    /// Polls the mail, unless a poll is under way or there is no network.
+    Task<> UpdateEmailList();
+
     /// It also hosts the menu's badges, which so live as long as this screen does.
     Button* goldBtn{};
 
@@ -39,6 +42,7 @@ private:
     void OnFreeAdChange() const;
     void OnItemChange(int sysId, int num);
     void DescribeCoupons() const;
+    void OfferJadeAdvert() const;
 
     void OnTenSeconds();
     void ShowBall();
@@ -56,6 +60,7 @@ private:
     std::vector<std::string> tips;
     std::size_t current = 0;
     bool requesting = false;
+    bool checkingEmail = false;
     float ballTime = 0;
     /// Seconds until the views are fitted to a resized stage.
     std::optional<float> resettime;

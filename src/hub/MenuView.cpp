@@ -23,6 +23,11 @@
 #include "home/shop/StoreView.h"
 #include "home/shop/wheel/TableView.h"
 #include "platform/widgets/tree/Stage.h"
+#include "rewards/achievements/AchiView.h"
+#include "rewards/daily/VipDescView.h"
+#include "rewards/daily/WeekSignInView.h"
+#include "rewards/mail/EmailView.h"
+#include "rewards/notices/NoticeListView.h"
 
 namespace tavrelle {
 
@@ -57,6 +62,11 @@ void MenuView::WireBattle() {}
 
 void MenuView::WireRewards() {
     dailyBtn->onClick.Add([this] { GetDailyReward(); });
+    signInBtn->onClick.Add(WeekSignInView::ShowView);
+    emailBtn->onClick.Add(EmailView::ShowView);
+    achiBtn->onClick.Add(AchiView::ShowView);
+    noticeBtn->onClick.Add(NoticeListView::ShowView);
+    vipHelpBtn->onClick.Add([this] { VipDescView::ShowView(vipHelpBtn); });
     nameEditerBtn->onClick.Add(ChangeNameView::ShowView);
 }
 

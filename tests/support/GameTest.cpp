@@ -7,6 +7,7 @@
 
 #include "core/data/JsonValue.h"
 #include "core/net/BaseController.h"
+#include "platform/android/standins/AdvertNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/Mixer.h"
@@ -63,6 +64,19 @@ void GameTest::ConfirmBubble() {
     Tap(ComName::SingleConfirm);
     Wait(0.1F);
     driver->Settle();
+}
+
+void GameTest::WatchAdvert(bool toTheEnd) {
+    constexpr int kReady = 1, kLongestWaitFrames = 40 * 60;
+    for (int frame = 0; frame < kLongestWaitFrames && Page(ComName::ADConfirm, "viewCtr") != kReady; ++frame)
+        driver->Frame();
+    Tap(ComName::ADConfirm);
+    WaitFor("StandInAdvert");
+    if (toTheEnd) Wait(AdvertNetwork::kVideoSeconds + 0.5F);
+    Tap("StandInAdvert/closeBtn");
+    do {
+        Wait(0.1F);
+    } while (UIManager::IsShowing(ComName::Loading));
 }
 
 void GameTest::WaitFor(std::string_view path, float seconds) {

@@ -45,6 +45,9 @@ protected:
     void Tap(std::string_view path) { driver->Tap(path); }
     /// Taps the confirm bubble and waits for its action and its reply.
     void ConfirmBubble();
+    /// With the advert popup open: waits for its video, watches it to the end (or closes it at once), and waits for
+    /// the claim that follows.
+    void WatchAdvert(bool toTheEnd = true);
     void Wait(float seconds) { driver->Wait(seconds); }
     /// Runs frames until the object is visible; fails after that many seconds of the game's time.
     void WaitFor(std::string_view path, float seconds = 10);

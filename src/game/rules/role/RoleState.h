@@ -16,6 +16,7 @@
 #include "game/rules/role/SquadKind.h"
 #include "game/rules/tables/SysAchi.h"
 #include "game/rules/tables/SysFuBen.h"
+#include "game/rules/tables/SysNotice.h"
 
 namespace tavrelle {
 
@@ -62,6 +63,9 @@ public:
     bool IsDoneTask(int taskId) const;
     /// True while the notice's reward has *not* been claimed.
     bool IsGetNoticeReward(int sysId) const { return !ListExtension::Contains(main.notices, sysId); }
+    bool OffersReward(const SysNotice& notice) const {
+        return !notice.rewards.empty() && IsGetNoticeReward(notice.sysId);
+    }
 
     /// Counts the four hero counters anew.
     void CountHeroes();

@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <string>
+
+#include <utf8.h>
+
+#include "core/data/StatusCode.h"
+#include "game/rules/role/Role.h"
+#include "game/rules/tables/SysGlobal.h"
+#include "game/rules/tables/SysResource.h"
+#include "server/frame/Call.h"
+#include "server/frame/Refusal.h"
+#include "server/frame/Routes.h"
+#include "server/topics/Topics.h"
+
+namespace tavrelle::server {
+
+namespace {
+
+void ChangeName(GameCall& call) {
+    const std::string name = call.fields.Text("name");
+    const std::u16string units = utf8::utf8to16(name);
+    Require(units.size() >= Role::kShortestName && units.size() <= Role::kLongestName, StatusCode::BadRequest,
+            "名字长度在2~8个字符");
+    Require(std::ranges::none_of(units, [](char16_t unit) { return unit <= u' '; }), StatusCode::BadRequest,
+            "名字不能含有空白");
+    Require(!call.database.Find("SELECT 1 FROM names WHERE name = ?", name), StatusCode::RoleAlreadyHasPlayerName,
+            "名字已被使用");
+
+    if (!call.role.playerName.empty())
+        call.player.Spend(SysResourceController::GetStoneSysId(), SysGlobalController::main().modifyNameCostStone);
+    call.database.Execute("REPLACE INTO names VALUES (?, ?)", call.role.playerId, name);
+    call.role.playerName = name;
+}
+
+}  // namespace
+
+void AddNames(Routes& routes) {
+    routes.schema.push_back("CREATE TABLE IF NOT EXISTS names (playerId TEXT PRIMARY KEY, name TEXT UNIQUE NOT NULL)");
+    routes.game["/Role/changeName"] = ChangeName;
+    routes.game["/Role/changeNameByWeChat"] = [](GameCall&) {
+        throw Refusal(StatusCode::Disable, "本地服务器不支持微信");
+    };
+}
+
+}  // namespace tavrelle::server
