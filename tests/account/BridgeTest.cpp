@@ -107,9 +107,9 @@ TEST_F(BridgeTest, AVideoGoesThroughItsStepsAfterFailuresAndReportsOnce) {
     ShowVideo();
     StandIns::Get() = {};
     ShowVideo();
-    EXPECT_THAT(java.Take(),
-                ElementsAre("adSdkManager.init 03ecfc19e6e0492c", "adSdkManager.init 03ecfc19e6e0492c", "adSdkManager.initVideo",
-                            "adSdkManager.initVideo", "adSdkManager.showVideo adReward abc token"));
+    EXPECT_THAT(java.Take(), ElementsAre("adSdkManager.init 03ecfc19e6e0492c", "adSdkManager.init 03ecfc19e6e0492c",
+                                         "adSdkManager.initVideo", "adSdkManager.initVideo",
+                                         "adSdkManager.showVideo adReward abc token"));
     EXPECT_TRUE(Adverts().HasVideoLoaded());
 
     for (const int flag : {17, 101, 101}) AnswerAdvert(flag);

@@ -1,4 +1,7 @@
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -155,6 +158,21 @@ TEST_F(AdvertTest, OnlyAClaimThatFindsNoCouponLeadsToCompensation) {
         WatchAdvert();
         EXPECT_EQ(Sees("MakeUp"), code == 4000);
         if (code == 4000) Tap("select2Btn");
+    }
+}
+
+TEST_F(AdvertTest, TwoChannelsHaveNoCompensationAndOneALongerCooldown) {
+    const std::vector<std::tuple<std::string, bool, std::string>> channels{
+        {"摸摸鱼", false, "请9秒\n后再试"}, {"WeChat", false, "请9秒\n后再试"}, {"Ohayoo", true, "请29秒\n后再试"}};
+    for (const auto& [channel, compensates, cooldown] : channels) {
+        options.channel = channel;
+        Start();
+        WaitFor("Menu");
+        OpenCompensation();
+        EXPECT_EQ(Sees("MakeUp"), compensates) << channel;
+        Wait(0.4F);
+        Tap("stoneBtn");
+        EXPECT_EQ(Text(kPopup), cooldown);
     }
 }
 

@@ -21,9 +21,12 @@
 #include "core/application/AppSettings.h"
 #include "core/data/JsonValue.h"
 #include "core/models/GameModel.h"
+#include "core/net/BaseController.h"
+#include "core/text/StringExtension.h"
 #include "platform/android/standins/StandIns.h"
 #include "platform/engine/audio/Mixer.h"
 #include "platform/engine/run/Action.h"
+#include "platform/engine/run/Log.h"
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/Preferences.h"
@@ -341,6 +344,19 @@ TEST_F(LoginTest, TheAuthoringEnvironmentLeavesTheChannelsOut) {
     EXPECT_TRUE(Sees("Menu"));
     EXPECT_THAT(java.Take(), Not(Contains(StartsWith("Ohayoo"))));
     EXPECT_THAT(TakeRequests("/update"), IsEmpty());
+}
+
+TEST_F(LoginTest, NoSecretReachesTheLog) {
+    std::string written;
+    Start([&] { Log::Written().Add([&](Log::Level, std::string_view line) { written += line; }); });
+    Tap("okGButton");
+    Tap("quikLogin");
+    Tap("stoneBtn");
+    WatchAdvert();
+    const std::string password = Users().current->password;
+    for (const std::string& secret : {password, StringExtension::GetMD5_16(password), BaseController::GetAccessToken()})
+        EXPECT_THAT(written, Not(HasSubstr(secret)));
+    Stop();
 }
 
 TEST_F(LoginTest, ThePlainConsentScreenStoresTheConsent) {
