@@ -8,7 +8,6 @@
 #include <boost/describe/class.hpp>
 
 #include "account/channels/Channel.h"
-#include "account/channels/Channel.h"
 #include "account/users/User.h"
 #include "core/application/Channels.h"
 #include "core/models/BaseModel.h"
