@@ -39,6 +39,7 @@ TEST_F(SettingsTest, TheSwitchesOutliveARestart) {
 
     Start();
     WaitFor("Menu");
+    driver->Settle();
     Tap("setBtn");
     EXPECT_EQ(Page("musicBtn/knob", "switchCtr"), 1);
     EXPECT_EQ(Page("effectBtn/knob", "switchCtr"), 0);
@@ -61,6 +62,10 @@ TEST_F(SettingsTest, AVisitorIsWarnedBeforeLoggingOut) {
     EXPECT_TRUE(Sees("LoginTap"));
     EXPECT_FALSE(Sees("Main"));
     EXPECT_TRUE(GameModel::Get<UserModel>().GetUsers().empty());
+
+    Tap("LoginTap/quikLogin");
+    WaitFor("Menu");
+    EXPECT_EQ(Text("idText"), "ID：100002");
 }
 
 TEST_F(SettingsTest, ABoundAccountIsNamedAndLogsOutAtOnce) {
@@ -91,6 +96,15 @@ TEST_F(SettingsTest, EachEntryOpensItsDialogInPlaceOfThePopup) {
     ConfirmBubble();
     EXPECT_FALSE(SeesSettings());
     EXPECT_TRUE(Sees("StandInToast"));
+}
+
+TEST_F(SettingsTest, OnWeChatThereIsNoAccountToBindAndNoGroupToJoin) {
+    Play();
+    App::Instance().channelID = ChannelID::WeChat;
+    Tap("setBtn");
+    Look("settings-wechat");
+    EXPECT_TRUE(Sees("codeBtn"));
+    EXPECT_FALSE(Sees("accountBtn") || Sees("qqGroupBtn") || Sees("privateBtn"));
 }
 
 TEST_F(SettingsTest, OnOhayooFiveTapsInOneShowingOpenTheDevicePanel) {

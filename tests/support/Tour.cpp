@@ -27,11 +27,12 @@ constexpr Vec2 kBesideAnyPopup{5, 1000};
 constexpr float kSecondsToRest = 0.4F;
 
 /// `route` ends on a picker: empties its remembered line-up, and sends the first five heroes.
-Route Sending(Route route, const std::string& picker) {
+Route Sending(Route route, const std::string& picker, const Route& onward = {}) {
     for (const char* list : {"selectedList", "list"}) {
         for (int place = 0; place < 5; ++place) route.push_back(fmt::format("{}/{}/{}", picker, list, place));
     }
     route.push_back(picker + "/sendBtn");
+    route.insert(route.end(), onward.begin(), onward.end());
     return route;
 }
 
@@ -43,12 +44,14 @@ const std::vector<Tour::Stop>& Tour::Stops() {
         {ComName::LuckyDrawResult, {"cardBtn", "tenBtnDia"}},
         {ComName::LuckyDrawResultAuto, {"cardBtn", "tenBtnStone", "autoBtn"}},
         {ComName::LuckRank, {"cardBtn", "luckRankBtn"}},
+        {ComName::LuckRankLook, {"cardBtn", "luckRankBtn", "list/0/lookBtn"}},
         {ComName::UnLuckRank, {"cardBtn", "unluckRankBtn"}},
         {ComName::Hero, {"heroBtn"}},
         {ComName::LuckyStar, {"luckyBtn"}},
         {ComName::Merc, {"mercBtn"}},
         {ComName::Send, {"mercBtn", "sendBtn"}},
         {ComName::FuBen, {"fubenBtn"}},
+        {ComName::SaoDangConfirm, {"fubenBtn", "list/0/saoBtn"}},
         {ComName::FuBenAuto, Sending({"fubenBtn", "list/0/saoBtn", "speedUp60Btn"}, ComName::Send)},
         {ComName::Table, {"tableBtn"}},
         {ComName::TablePool, {"tableBtn", "poolBtn"}},
@@ -58,15 +61,23 @@ const std::vector<Tour::Stop>& Tour::Stops() {
         {ComName::OpenTableGift, {"backpackBtn", "list/9"}},
         {ComName::Arena, {"fightBtn"}},
         {ComName::ArenaRank, {"fightBtn", "Arena/rankBtn"}},
+        {ComName::ArenaRankLook, {"fightBtn", "Arena/rankBtn", "list/0/lookBtn"}},
         {ComName::ArenaSquad, {"fightBtn", "justBtn"}},
         {ComName::Number, {"numberBtn"}},
         {ComName::Fight, Sending({"numberBtn", "Number/fightBtn"}, ComName::ArenaSquad)},
         {ComName::Boss, {"bossBtn"}},
         {ComName::FightBoss,
-         Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/fightBtn"}, ComName::ArenaSquad)},
+         Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/lookList/0"}, ComName::ArenaSquad,
+                 {"teamList/0/fightBtn", ComName::SingleConfirm})},
         {ComName::Test, {"testBtn"}},
         {ComName::FightTest, {"testBtn", "Test/fightBtn"}},
         {ComName::Rank, {"rankBtn"}},
+        {ComName::Email, {"emailBtn"}},
+        {ComName::Achi, {"achiBtn"}},
+        {ComName::NoticeList, {"noticeBtn"}},
+        {ComName::Notice, {"noticeBtn", "NoticeList/list/0"}},
+        {ComName::WeekSignIn, {"signInBtn"}},
+        {ComName::VipDesc, {"vipHelpBtn"}},
         {ComName::ChangeName, {"nameEditerBtn"}},
         {ComName::Setting, {"setBtn"}},
         {ComName::Code, {"setBtn", "codeBtn"}},
