@@ -22,7 +22,7 @@ using Route = std::vector<std::string>;
 
 /// In the order in which a player who wants out would try them.
 constexpr std::array kWaysOut{"completeBtn", "cancelBtn", "closeBtn", "stopBtn", "exitBtn",
-                              "select2Btn",  "backBtn", "okBtn",  "skipBtn"};
+                              "select2Btn",  "backBtn",   "okBtn",    "skipBtn"};
 constexpr Vec2 kBesideAnyPopup{5, 1000};
 constexpr float kSecondsToRest = 0.4F;
 
@@ -66,9 +66,8 @@ const std::vector<Tour::Stop>& Tour::Stops() {
         {ComName::Number, {"numberBtn"}},
         {ComName::Fight, Sending({"numberBtn", "Number/fightBtn"}, ComName::ArenaSquad)},
         {ComName::Boss, {"bossBtn"}},
-        {ComName::FightBoss,
-         Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/lookList/0"}, ComName::ArenaSquad,
-                 {"teamList/0/fightBtn", ComName::SingleConfirm})},
+        {ComName::FightBoss, Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/lookList/0"},
+                                     ComName::ArenaSquad, {"teamList/0/fightBtn", ComName::SingleConfirm})},
         {ComName::Test, {"testBtn"}},
         {ComName::FightTest, {"testBtn", "Test/fightBtn"}},
         {ComName::Rank, {"rankBtn"}},
