@@ -22,7 +22,7 @@ using Route = std::vector<std::string>;
 
 /// In the order in which a player who wants out would try them.
 constexpr std::array kWaysOut{"completeBtn", "cancelBtn", "closeBtn", "stopBtn", "exitBtn",
-                              "select2Btn",  "backBtn", "okBtn",  "skipBtn"};
+                              "select2Btn",  "backBtn",   "okBtn",    "skipBtn"};
 constexpr Vec2 kBesideAnyPopup{5, 1000};
 constexpr float kSecondsToRest = 0.4F;
 
