@@ -28,6 +28,7 @@
 #include "home/shop/BackpackView.h"
 #include "home/shop/StoreView.h"
 #include "home/shop/wheel/TableView.h"
+#include "hub/MainView.h"
 #include "platform/widgets/tree/Stage.h"
 #include "rewards/achievements/AchiView.h"
 #include "rewards/badges/RedPointModel.h"
@@ -98,7 +99,7 @@ void MenuView::AddPoints() {
         {Key::商店, storeBtn},        {Key::幸运星, luckyBtn}, {Key::转盘, tableBtn},
     };
     // The main screen stays while other screens cover the menu, so a binder on it misses no change.
-    auto& points = AddComponent<RedPointView>(UIManager::GetView(ComName::Main)->GetChild<Button>("goldBtn"));
+    auto& points = AddComponent<RedPointView>(UIManager::GetViewClass<MainView>(ComName::Main)->goldBtn);
     for (const auto& [key, button] : badged) points.Add(key, button->GetChild<Component>("redPoint"));
     points.FreshAll().AddPollings({Key::抽卡, Key::副本, Key::佣兵, Key::签到}, kSecondsBetweenRedraws);
 }

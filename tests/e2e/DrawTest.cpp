@@ -167,8 +167,11 @@ TEST_F(DrawTest, AutomaticDrawsRunToTheirCountOrUntilStopped) {
     EXPECT_EQ(Text("times"), "连抽次数:1/2");
 
     Tap("skipBtn");
+    Wait(0.5F);
+    TakeSounds();
     Tap("autoAllBtn");
     WaitFor("auto5Btn", 0.1F);
+    EXPECT_THAT(TakeSounds(), testing::Contains("抽卡").Times(1));
     Tap("autoAllBtn");
     EXPECT_THAT(TakeTips(), ElementsAre("资源不足"));
     EXPECT_EQ(Preferences::GetInt("SKIP"), 1);

@@ -15,7 +15,6 @@
 #include "battle/squad/ArenaSquadItem.h"
 #include "battle/squad/ArenaSquadSelectItem.h"
 #include "core/data/GameEvent.h"
-#include "core/data/JsonBinding.h"
 #include "core/events/EventCenter.h"
 #include "game/RoleController.h"
 #include "game/rules/fights/Arenas.h"
@@ -25,6 +24,7 @@
 #include "game/rules/tables/SysNumber.h"
 #include "game/rules/tables/SysRole.h"
 #include "home/cards/ViewedDungeon.h"
+#include "home/dispatch/lineup/SavedLineups.h"
 #include "platform/widgets/tree/Component.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::array kSortTitles{"按序号排序", "按星级排序", "按天罡排序", "按地煞排序"};
 constexpr int kById = 0, kByStars = 1, kSsrFirst = 2, kNormalFirst = 3;
-constexpr const char* kLineupKey = "保存阵容:";
 
 std::tuple<int, std::int64_t, int> SortKey(const Hero& hero, int sortType) {
     const int quality = SysRoleController::QualityOf(hero.sysId);
@@ -138,14 +137,12 @@ void ArenaSquadView::FreshSortBtnUI() const {
     sortBtn->SetTitle(kSortTitles.at(static_cast<std::size_t>(sortType)));
 }
 
-std::vector<int> ArenaSquadView::Get(const std::string& key) const {
-    auto heroes = JsonBinding::FromText<std::vector<int>>(LocalData::GetString(roleModel->PlayerKey(kLineupKey + key)));
-    std::erase_if(heroes, [this](int hero) { return !roleModel->GetHero(hero); });
-    return heroes;
+std::vector<int> ArenaSquadView::Get(const std::string& key) {
+    return SavedLineups::Get(key);
 }
 
-void ArenaSquadView::Save(const std::string& key, const std::vector<int>& heroes) const {
-    LocalData::SetString(roleModel->PlayerKey(kLineupKey + key), JsonBinding::ToText(heroes));
+void ArenaSquadView::Save(const std::string& key, const std::vector<int>& heroes) {
+    SavedLineups::Save(key, heroes);
 }
 
 void ArenaSquadView::OnSend() {

@@ -27,6 +27,9 @@ public:
     enum class Standing { Free, Chosen, HasFought };
 
     static void ShowView(FightType mode);
+    /// The lineups that the player last fought with.
+    static std::vector<int> Get(const std::string& key);
+    static void Save(const std::string& key, const std::vector<int>& heroes);
 
     /// Into the first empty slot, if there is one.
     void AddHero(int hero, bool broadcast);
@@ -55,10 +58,6 @@ private:
     void SetSortType(int value);
     void OnSort();
     void FreshSortBtnUI() const;
-
-    /// The lineups that the player last fought with.
-    std::vector<int> Get(const std::string& key) const;
-    void Save(const std::string& key, const std::vector<int>& heroes) const;
 
     void OnSend();
     Task<> SetDefence();

@@ -16,8 +16,13 @@ ResourceIcon::Kind ResourceIcon::KindOf(int sysId) {
     if (sysId == SysResourceController::GetReLiveSysId()) return Kind::ReliveStone;
     if (sysId == SysResourceController::GetAdFreeSysId()) return Kind::Coupon;
     if (sysId == SysResourceController::GetAdScoreSysId()) return Kind::Vip;
-    if (SysResourceController::HeroPackQuality(sysId) != 0) return Kind::HeroPack;
-    return SysResourceController::TablePackType(sysId) != 0 ? Kind::TablePack : Kind::Plain;
+    if (sysId == SysResourceController::GetGiftHero21()) return Kind::SsrPack;
+    if (sysId == SysResourceController::GetGiftHero22()) return Kind::NormalPack;
+    if (sysId == SysResourceController::GetGiftHero23()) return Kind::SpecialPack;
+    if (sysId == SysResourceController::GetGiftTable31()) return Kind::LowPack;
+    if (sysId == SysResourceController::GetGiftTable32()) return Kind::MiddlePack;
+    if (sysId == SysResourceController::GetGiftTable33()) return Kind::HighPack;
+    return sysId == SysResourceController::GetGiftTable34() ? Kind::SupremePack : Kind::Plain;
 }
 
 }  // namespace tavrelle

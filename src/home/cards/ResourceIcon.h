@@ -7,7 +7,19 @@ struct ResourceIcon {
     /// The pages of "itemViewCtr".
     enum class Page { Gold, Diamond, Jade, SpeedCard, BreakStone, Other };
     /// The pages of "kindCtr", which tell apart the resources that share one of the above.
-    enum class Kind { Plain, ReliveStone, Coupon, Vip, HeroPack, TablePack };
+    enum class Kind {
+        Plain,
+        ReliveStone,
+        Coupon,
+        Vip,
+        NormalPack,
+        SsrPack,
+        SpecialPack,
+        SupremePack,
+        HighPack,
+        MiddlePack,
+        LowPack
+    };
 
     static Page PageOf(int sysId);
     static Kind KindOf(int sysId);

@@ -1,5 +1,6 @@
 #include "home/draws/LuckyDrawResultAutoView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -83,14 +84,16 @@ Task<> LuckyDrawResultAutoView::Step() {
     ++curNum;
     result = RoleModel::LuckyDrawResult(reply.GetData(GameEvent::luckyDrawResult));
     const auto pools = JsonDataExtension::Elements(reply.GetData(GameEvent::luckyDrawChange));
-    ShowOutcome(0, pools.empty() ? "" : JsonDataExtension::Text(JsonDataExtension::GetValue(pools.front(), "ouValue")));
+    // With skipping on, the next outcome comes before a cell could finish popping in: they only make their sound.
+    if (skip) std::ranges::for_each(result, LuckyDrawResultItem::PlaySoundOf);
+    ShowOutcome(skip ? LuckyDrawResultItem::kAtOnce : 0,
+                pools.empty() ? "" : JsonDataExtension::Text(JsonDataExtension::GetValue(pools.front(), "ouValue")));
     if (stop) co_return ResetData();
     Delay(skip ? 0 : kSecondsBetweenDraws, [this] { Step(); });
 }
 
 void LuckyDrawResultAutoView::ShowOutcome(int revealIndex, const std::string& luck) {
-    // With skipping on, the next outcome comes before a cell could finish popping in.
-    action = skip ? LuckyDrawResultItem::kAtOnce : revealIndex;
+    action = revealIndex;
     list->SetNumItems(result.size());
     ouValue->SetText(luck);
     times->SetText(fmt::format("连抽次数:{0}/{1}", curNum, totalNum));

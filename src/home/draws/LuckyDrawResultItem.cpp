@@ -21,6 +21,11 @@ constexpr float kSoundCooldown = 0.2F;
 
 }  // namespace
 
+void LuckyDrawResultItem::PlaySoundOf(const LuckyDrawItem& item) {
+    if (LockManager::TryLock(item.IsHero() ? "播放ssr" : "播放抽卡", kSoundCooldown))
+        PlayEffect(item.IsHero() ? Sound::kHero : Sound::kDraw);
+}
+
 void LuckyDrawResultItem::SetView(Component* component) {
     UIComponent::SetView(component);
     AutoBindGObject(itemCom);
@@ -51,8 +56,7 @@ void LuckyDrawResultItem::Fresh() const {
 
 void LuckyDrawResultItem::PopIn(bool showNewHero) const {
     if (info.IsHero() && showNewHero) NewHeroView::ShowView(info.sysId, true);
-    if (LockManager::TryLock(info.IsHero() ? "播放ssr" : "播放抽卡", kSoundCooldown))
-        PlayEffect(info.IsHero() ? Sound::kHero : Sound::kDraw);
+    PlaySoundOf(info);
     t0->Play();
 }
 

@@ -19,6 +19,9 @@ public:
     /// The index of a cell that is simply there.
     static constexpr int kAtOnce = -1;
 
+    /// The sound with which the item pops in.
+    static void PlaySoundOf(const LuckyDrawItem& item);
+
     void SetView(Component* component) override;
     /// Hides the cell until its turn. With `showNewHero`, a hero then makes its entrance.
     LuckyDrawResultItem& SetIndex(int index, bool showNewHero);

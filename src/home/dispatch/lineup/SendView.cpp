@@ -6,17 +6,14 @@
 #include <string>
 #include <tuple>
 
-#include <fmt/format.h>
-
 #include "core/data/GameEvent.h"
-#include "core/data/JsonBinding.h"
 #include "core/events/EventCenter.h"
-#include "core/models/GameModel.h"
 #include "core/storage/LocalData.h"
 #include "game/RoleController.h"
 #include "game/rules/role/Hero.h"
 #include "game/rules/tables/SysRole.h"
 #include "home/dispatch/dungeons/FuBenAutoView.h"
+#include "home/dispatch/lineup/SavedLineups.h"
 #include "home/dispatch/lineup/SendItem.h"
 #include "home/dispatch/lineup/SendSelectItem.h"
 #include "platform/engine/run/Action.h"
@@ -30,10 +27,6 @@ namespace {
 
 constexpr int kById = 0, kByIncome = 1, kSsrFirst = 2, kNormalFirst = 3;
 constexpr std::array kSortTitles{"按序号排序", "按收益排序", "按天罡排序", "按地煞排序"};
-
-std::string LineupKey(int dungeonId) {
-    return GameModel::Get<RoleModel>().PlayerKey(fmt::format("保存阵容:{}", dungeonId));
-}
 
 /// Where a quality comes in a sort order.
 int GroupOf(int quality, int sortType) {
@@ -53,13 +46,11 @@ void SendView::ShowView(int target, int speedUpId) {
 }
 
 void SendView::Save(int dungeonId, const Lineup& heroes) {
-    LocalData::SetString(LineupKey(dungeonId), JsonBinding::ToText(heroes));
+    SavedLineups::Save(std::to_string(dungeonId), heroes);
 }
 
 std::vector<int> SendView::Get(int dungeonId) {
-    auto heroes = JsonBinding::FromText<std::vector<int>>(LocalData::GetString(LineupKey(dungeonId), "[]"));
-    std::erase_if(heroes, [](int sysId) { return !GameModel::Get<RoleModel>().GetHero(sysId); });
-    return heroes;
+    return SavedLineups::Get(std::to_string(dungeonId));
 }
 
 void SendView::AddHero(int sysId, bool redraw) {
