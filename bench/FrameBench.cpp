@@ -20,7 +20,8 @@ namespace {
 class FrameTimes {
 public:
     explicit FrameTimes(Driver& driver) {
-        driver.onFrameDone.Add([this](std::chrono::duration<double, std::milli> time) { times.push_back(time.count()); });
+        driver.onFrameDone.Add(
+            [this](std::chrono::duration<double, std::milli> time) { times.push_back(time.count()); });
     }
 
     void Clear() { times.clear(); }

@@ -56,8 +56,9 @@ void PayAdvert(GameCall& call) {
 /// The reply to an advert's report went to the advert network, so the client is told here of all that it can change.
 void GetAdFree(GameCall& call) {
     std::vector<Item> items;
-    for (const int sysId : {Resources::GetAdScoreSysId(), Resources::GetAdFreeSysId()})
-        items.push_back({sysId, call.player.GetItemNum(sysId)});
+    for (const int sysId : {Resources::GetAdScoreSysId(), Resources::GetAdFreeSysId()}) {
+        if (call.player.itemDict.contains(sysId)) items.push_back({sysId, call.player.GetItemNum(sysId)});
+    }
     call.changes.Push(GameEvent::itemsChange, JsonBinding::Write(items));
     for (const char* field : {"vip", "tableNum", "tableAdNum"}) call.changes.Resend(field);
 }

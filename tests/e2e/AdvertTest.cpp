@@ -168,6 +168,7 @@ TEST_F(AdvertTest, TwoChannelsHaveNoCompensationAndOneALongerCooldown) {
         options.channel = channel;
         Start();
         WaitFor("Menu");
+        driver->Settle();
         OpenCompensation();
         EXPECT_EQ(Sees("MakeUp"), compensates) << channel;
         Wait(0.4F);

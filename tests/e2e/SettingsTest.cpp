@@ -40,6 +40,7 @@ TEST_F(SettingsTest, TheSwitchesOutliveARestart) {
     Start();
     WaitFor("Menu");
     driver->Settle();
+    driver->Settle();
     Tap("setBtn");
     EXPECT_EQ(Page("musicBtn/knob", "switchCtr"), 1);
     EXPECT_EQ(Page("effectBtn/knob", "switchCtr"), 0);

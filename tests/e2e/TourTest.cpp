@@ -14,6 +14,8 @@ namespace {
 struct WindowShape {
     const char* name;
     PixelSize size;
+
+    friend std::ostream& operator<<(std::ostream& out, const WindowShape& shape) { return out << shape.name; }
 };
 
 class TourTest : public GameTest, public testing::WithParamInterface<WindowShape> {};
@@ -31,8 +33,7 @@ TEST_P(TourTest, EveryScreenIsReachedAndLeftByTaps) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TourTest,
                          testing::Values(WindowShape{"phone", {1080, 1920}}, WindowShape{"small", {300, 600}},
-                                         WindowShape{"wide", {1280, 720}}),
-                         [](const auto& info) { return info.param.name; });
+                                         WindowShape{"wide", {1280, 720}}));
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/engine/run/Wait.h"
 #include "support/BattleTest.h"
 #include "support/Fixtures.h"
+#include "ui/manager/ComName.h"
 
 namespace tavrelle {
 
@@ -18,7 +19,6 @@ using TrialTest = BattleTest;
 
 TEST_F(TrialTest, ATrialIsFoughtResetAndClaimedForTheDay) {
     Own(kTigers, 3);
-    SetItem(Res::kCoupon, 1);
     Tap("Menu/testBtn");
     Look("trial-new");
     Tap("getBtn");
@@ -31,6 +31,8 @@ TEST_F(TrialTest, ATrialIsFoughtResetAndClaimedForTheDay) {
     Tap("FightTest/backBtn");
     EXPECT_EQ(Text("resetBtn"), "重置(2)");
     Tap("resetBtn");
+    EXPECT_EQ(Text(ComName::ADConfirm), "观看广告\n重置挑战?");
+    WatchAdvert();
     EXPECT_TRUE(Sees("Test/fightBtn"));
 
     Edit([](server::GameCall& call) { call.role.testScore = 1000; });

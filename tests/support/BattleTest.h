@@ -18,10 +18,7 @@ protected:
     /// The Five Tigers, each of whom has a bond with all the others.
     static inline const std::vector<int> kTigers{5, 6, 7, 8, 15};
 
-    BattleTest() {
-        Play();
-        TakeTips();
-    }
+    BattleTest() { Play(); }
 
     void Own(const std::vector<int>& ids, int star = 1) {
         std::vector<Hero> heroes;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,7 +24,7 @@ using Route = std::vector<std::string>;
 
 /// In the order in which a player who wants out would try them.
 constexpr std::array kWaysOut{"completeBtn", "cancelBtn", "closeBtn", "stopBtn", "exitBtn",
-                              "select2Btn",  "backBtn", "okBtn",  "skipBtn"};
+                              "select2Btn",  "backBtn",   "okBtn",    "skipBtn"};
 constexpr Vec2 kBesideAnyPopup{5, 1000};
 constexpr float kSecondsToRest = 0.4F;
 
@@ -66,16 +68,15 @@ const std::vector<Tour::Stop>& Tour::Stops() {
         {ComName::Number, {"numberBtn"}},
         {ComName::Fight, Sending({"numberBtn", "Number/fightBtn"}, ComName::ArenaSquad)},
         {ComName::Boss, {"bossBtn"}},
-        {ComName::FightBoss,
-         Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/lookList/0"}, ComName::ArenaSquad,
-                 {"teamList/0/fightBtn", ComName::SingleConfirm})},
+        {ComName::FightBoss, Sending({"bossBtn", "bossList/0", "selectBtn", "teamList/0/lookList/0"},
+                                     ComName::ArenaSquad, {"teamList/0/fightBtn", ComName::SingleConfirm})},
         {ComName::Test, {"testBtn"}},
         {ComName::FightTest, {"testBtn", "Test/fightBtn"}},
         {ComName::Rank, {"rankBtn"}},
         {ComName::Email, {"emailBtn"}},
         {ComName::Achi, {"achiBtn"}},
         {ComName::NoticeList, {"noticeBtn"}},
-        {ComName::Notice, {"noticeBtn", "NoticeList/list/0"}},
+        {ComName::Notice, {"noticeBtn", "NoticeList/noticeList/0"}},
         {ComName::WeekSignIn, {"signInBtn"}},
         {ComName::VipDesc, {"vipHelpBtn"}},
         {ComName::ChangeName, {"nameEditerBtn"}},
@@ -141,9 +142,15 @@ bool Tour::IsWayOut(std::string_view controlName) {
     return std::ranges::find(kWaysOut, controlName) != kWaysOut.end();
 }
 
+/// Once the control can be reached and stands still.
 void Tour::TapSoon(std::string_view path) {
     constexpr int kMostFrames = 600;
-    for (int frame = 0; frame < kMostFrames && !driver.CanTap(path); ++frame) driver.Frame();
+    std::optional<Vec2> lastPlace;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        const auto place = driver.CanTap(path) ? std::optional(driver.Get(path).BoundsInRoot().Centre()) : std::nullopt;
+        if (place && std::exchange(lastPlace, place) == place) break;
+        driver.Frame();
+    }
     driver.Tap(path);
 }
 
