@@ -20,12 +20,13 @@ add_compile_options(${language_flags} -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers -Wno-gnu-zero-variadic-macro-arguments)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed ${sanitizers})
 
-# Read from standard input, the header leaves no path of this checkout in the result. CMake's own support does,
-# and then no other checkout can use what ccache has stored.
+# Read from standard input in the root folder, the header leaves no path of this checkout in the result. CMake's own
+# support does, and then no other checkout can use what ccache has stored.
 set(TAVRELLE_PCH ${PROJECT_BINARY_DIR}/precompiled.pch)
 add_custom_command(OUTPUT ${TAVRELLE_PCH}
     COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-            -x c++-header - -o precompiled.pch < ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h
+            -x c++-header - -o ${TAVRELLE_PCH} < ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h
+    WORKING_DIRECTORY /
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h
     COMMENT "Precompiling the library headers")
 add_custom_target(precompiled_header DEPENDS ${TAVRELLE_PCH})

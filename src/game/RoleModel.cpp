@@ -114,7 +114,7 @@ void RoleModel::OnTokenChange(const JsonValue& data) {
 
 void RoleModel::RoleChange(const JsonValue& data) {
     const int oldVip = main.vip;
-    GameModel::AutoOverried(&main, data);
+    AutoOverried(&main, data);
     if (main.vip != oldVip) EventCenter::Broadcast(GameEvent::vipLevelChange);
     if (Json::ContainKey(data, "lastDailyTime")) EventCenter::Broadcast(GameEvent::dailyRewardChange);
     if (Json::ContainKey(data, "squad")) EventCenter::Broadcast(GameEvent::squadChange);

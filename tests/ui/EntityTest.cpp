@@ -46,14 +46,14 @@ using EntityTest = LayoutTest;
 
 TEST_F(EntityTest, AnEntityIsKeptByItsIdAndGivesUpItsLoadedNodesWhenHidden) {
     Puppet& puppet = ETManager::ShowEntity<Puppet>("a");
-    EXPECT_EQ(&ETManager::ShowEntity<Puppet>("a"), &puppet);
-    EXPECT_EQ(ETManager::GetEntity<Puppet>(), nullptr);
+    EXPECT_EQ(&Puppet::ShowEntity<Puppet>("a"), &puppet);
+    EXPECT_EQ(Puppet::GetEntity<Puppet>(), nullptr);
     EXPECT_THAT(puppet.happened, ElementsAre("reset", "create", "reset"));
 
     puppet.LoadAssetsAsync({"屏幕点击特效"}, false);
     driver->Frame();
     const auto loaded = puppet.loadedAsset.at(0);
-    ETManager::HideEntity<Puppet>("a");
+    Puppet::HideEntity<Puppet>("a");
     EXPECT_TRUE(loaded->IsDestroyed());
 }
 
@@ -62,7 +62,7 @@ TEST_F(EntityTest, MembersAreBoundByTheNamesAndTagsOfChildren) {
         {"name":"legs","tag":"Array","children":[{"collider":[1,1,1]},{}]},
         {"name":"bag","tag":"Dictionary","children":[{"name":"a"},{"name":"a"},{},{"name":"b"}]}]})");
     Puppet puppet;
-    ETManager::AutoBindNode(puppet, node.get());
+    Puppet::AutoBindNode(puppet, node.get());
     EXPECT_EQ(puppet.head, node->Find("head"));
     EXPECT_EQ(puppet.hand, nullptr);
     EXPECT_THAT(puppet.legs, ElementsAre(testing::NotNull(), nullptr));

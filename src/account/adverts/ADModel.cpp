@@ -14,7 +14,7 @@ void ADModel::RegisterListeners() {
 }
 
 void ADModel::OnAdChange(const JsonValue& data) {
-    GameModel::AutoOverried(&main, data);
+    AutoOverried(&main, data);
     Yorva::SdkManager::Instance().adSdk().SetAdNum(main.csj, main.yhl);
 }
 

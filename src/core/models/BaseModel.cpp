@@ -1,5 +1,7 @@
 #include "core/models/BaseModel.h"
 
+#include <utility>
+
 #include "core/models/GameModel.h"
 
 namespace tavrelle {
@@ -17,6 +19,10 @@ void BaseModel::RegisterListeners() {
 void BaseModel::RemoveListeners() {
     subscriptions.RemoveAll();
     isReg = false;
+}
+
+JsonValue BaseModel::MergeData(JsonValue source, const JsonValue& target) {
+    return GameModel::MergeData(std::move(source), target);
 }
 
 }  // namespace tavrelle

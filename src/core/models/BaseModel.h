@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/data/GameEvent.h"
+#include "core/data/JsonValue.h"
 #include "core/events/Subscriptions.h"
 #include "core/models/PointerField.h"
 
@@ -30,6 +31,13 @@ protected:
     void Listen(GameEvent event, Method Model::*handler) {
         subscriptions.Add(event, {static_cast<Model*>(this), handler});
     }
+
+    // Short forms of the registry's operations; GameModel.h defines the templates.
+    template <class Model>
+    static Model& GetModel();
+    template <class Target, class Data>
+    static void AutoOverried(Target* target, const Data& data);
+    static JsonValue MergeData(JsonValue source, const JsonValue& target);
 
     bool isReg = false;
 

@@ -33,10 +33,6 @@ public:
     static Model& Get() {
         return static_cast<Model&>(Require(typeid(Model)));
     }
-    template <std::derived_from<BaseModel> Model>
-    static Model& GetModel() {
-        return Get<Model>();
-    }
 
     /// Fills the members that point to models.
     static void AutoBindModel(std::span<const PointerField<BaseModel>> fields);
@@ -64,5 +60,15 @@ private:
     static BaseModel& Require(const std::type_info& type);
     static bool CanOverride(bool hasTarget, const JsonValue& data);
 };
+
+template <class Model>
+Model& BaseModel::GetModel() {
+    return GameModel::Get<Model>();
+}
+
+template <class Target, class Data>
+void BaseModel::AutoOverried(Target* target, const Data& data) {
+    GameModel::AutoOverried(target, data);
+}
 
 }  // namespace tavrelle

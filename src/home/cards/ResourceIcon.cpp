@@ -1,5 +1,6 @@
 #include "home/cards/ResourceIcon.h"
 
+#include "game/rules/tables/SpeedUpCard.h"
 #include "game/rules/tables/SysResource.h"
 
 namespace tavrelle {
@@ -8,7 +9,7 @@ ResourceIcon::Page ResourceIcon::PageOf(int sysId) {
     if (sysId == SysResourceController::GetGoldSysId()) return Page::Gold;
     if (sysId == SysResourceController::GetDiaSysId()) return Page::Diamond;
     if (sysId == SysResourceController::GetStoneSysId()) return Page::Jade;
-    if (SysResourceController::IsSpeedUpCard(sysId)) return Page::SpeedCard;
+    if (SpeedUpCard::Of(sysId)) return Page::SpeedCard;
     return sysId == SysResourceController::GetBreakSysId() ? Page::BreakStone : Page::Other;
 }
 

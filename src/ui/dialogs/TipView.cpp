@@ -40,7 +40,7 @@ void TipView::OnActivate() {
     CenterX(&Stage::Root());
     show->Play([this] {
         std::erase(tips(), this);
-        UIManager::PutGComponet(view);
+        PutGComponet(view);
     });
 }
 

@@ -44,6 +44,23 @@ public:
     virtual void AddAnimationEvent(Node& target);
     virtual void SetAnimationEvent(const std::string& /*parameter*/) {}
 
+    // Short forms of the manager's operations.
+    template <class T>
+    static T& ShowEntity(const std::string& id = {}, bool isActive = true) {
+        return ETManager::ShowEntity<T>(id, isActive);
+    }
+    template <class T>
+    static void HideEntity(const std::string& id = {}) {
+        ETManager::HideEntity<T>(id);
+    }
+    template <class T>
+    static T* GetEntity(const std::string& id = {}) {
+        return ETManager::GetEntity<T>(id);
+    }
+    template <class Target>
+    static void AutoBindNode(Target& target, Node* source, std::string_view rootPath = {}) {
+        ETManager::AutoBindNode(target, source, rootPath);
+    }
     /// As the manager's, and the entity becomes a child class of this one.
     template <class T>
     T& BindEntity(Node& target, bool isAddAdapater = true) {

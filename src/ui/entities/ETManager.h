@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include <boost/core/demangle.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "core/data/JsonBinding.h"
 #include "platform/engine/scene/Node.h"
@@ -50,7 +52,18 @@ public:
     /// Fills the target's members from the children of the node at `rootPath` below `node`, if there is one.
     template <Described Target>
     static void AutoBindNode(Target& target, Node* node, std::string_view rootPath = {}) {
-        if (const Node* root = node ? node->Find(rootPath) : nullptr) NodeBinding::Bind(target, *root);
+        const Node* root = node ? node->Find(rootPath) : nullptr;
+        if (!root) return;
+        for (const auto& child : root->Children())
+            FindFieldInfo(target, child->name, [&](auto& field) { NodeBinding::Fill(field, *child); });
+    }
+    /// Calls `visit` with the target's described member of that name, inherited or not, if there is one.
+    template <Described Target, class Visit>
+    static void FindFieldInfo(Target& target, std::string_view fieldName, Visit visit) {
+        using namespace boost::describe;
+        boost::mp11::mp_for_each<describe_members<Target, mod_any_access | mod_inherited>>([&](auto member) {
+            if (fieldName == member.name) visit(target.*member.pointer);
+        });
     }
 
 private:

@@ -6,10 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <boost/describe.hpp>
-#include <boost/mp11/algorithm.hpp>
-
-#include "core/data/JsonBinding.h"
 #include "platform/engine/run/Log.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Node.h"
@@ -21,33 +17,12 @@ template <class Field>
 concept NodePointer = std::is_pointer_v<Field> &&
                       (std::same_as<Field, Node*> || std::derived_from<std::remove_pointer_t<Field>, Behaviour>);
 
-/// Fills the described members of an object from the like-named children of a node.
+/// Fills a member of an object from a child node, as the member's type and the child's tag ask.
 class NodeBinding {
 public:
     /// A child with the first tag fills a list with its own children, and one with the second a map.
     static constexpr const char* arrayTag = "Array";
     static constexpr const char* dictionaryTag = "Dictionary";
-
-    template <Described Target>
-    static void Bind(Target& target, const Node& root) {
-        using Members =
-            boost::describe::describe_members<Target, boost::describe::mod_any_access | boost::describe::mod_inherited>;
-        for (const auto& child : root.Children()) {
-            boost::mp11::mp_for_each<Members>([&](auto member) {
-                if (child->name == member.name) Fill(target.*member.pointer, *child);
-            });
-        }
-    }
-
-private:
-    template <NodePointer Field>
-    static Field Of(Node& node) {
-        if constexpr (std::same_as<Field, Node*>) {
-            return &node;
-        } else {
-            return node.GetBehaviour<std::remove_pointer_t<Field>>();
-        }
-    }
 
     template <class Field>
     static void Fill(Field& /*ofNoKindThatBinds*/, Node& /*child*/) {}
@@ -74,6 +49,16 @@ private:
             } else if (!map.emplace(grandchild->name, Of<Field>(*grandchild)).second) {
                 Log::Warning("名称重复，无法载入字典");
             }
+        }
+    }
+
+private:
+    template <NodePointer Field>
+    static Field Of(Node& node) {
+        if constexpr (std::same_as<Field, Node*>) {
+            return &node;
+        } else {
+            return node.GetBehaviour<std::remove_pointer_t<Field>>();
         }
     }
 };

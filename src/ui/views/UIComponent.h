@@ -61,8 +61,36 @@ public:
     static void PopTip(const std::string& msg) { UIManager::PopTip(msg); }
     /// A tip in red, for a shortage or a refusal.
     static void PopRedTip(std::string_view msg) { PopTip(StringExtension::Red(msg)); }
+
+    // Short forms of the view manager's operations.
+    template <std::derived_from<UIComponent> T>
+    static T& ShowView(const std::string& pkgName, const std::string& comName = {}, bool isShow = true,
+                       bool isAsync = false) {
+        return UIManager::ShowView<T>(pkgName, comName, isShow, isAsync);
+    }
+    template <std::derived_from<UIComponent> T>
+    static T& PushView(const std::string& name, const std::string& comName = {}, const std::string& tag = {},
+                       bool isShow = true, bool isAsync = false) {
+        return UIManager::PushView<T>(name, comName, tag, isShow, isAsync);
+    }
     static void PopView(const std::string& tag = UIManager::kMainStack) { UIManager::PopView(tag, true); }
+    static void PopAllView(const std::string& tag) { UIManager::PopAllView(tag); }
+    static void CloseView(const std::string& gcomName) { UIManager::CloseView(gcomName); }
+    static void CloseView(const Component* gcom) { UIManager::CloseView(gcom); }
     static void CloseAllView() { UIManager::CloseAllView(); }
+    static Component* GetView(const std::string& gcomName) { return UIManager::GetView(gcomName); }
+    template <class T = UIComponent>
+    static T* GetViewClass(const std::string& gcomName) {
+        return UIManager::GetViewClass<T>(gcomName);
+    }
+    static bool IsShowing(const std::string& viewName) { return UIManager::IsShowing(viewName); }
+    static bool IsShowing(const Component* gcom) { return UIManager::IsShowing(gcom); }
+    static Component* GetGComponent(Component* parent, std::string_view pkgName, const std::string& gcomName,
+                                    const std::string& poolName = {}) {
+        return UIManager::GetGComponent(parent, pkgName, gcomName, poolName);
+    }
+    static void PutGComponet(Component* gcom) { UIManager::PutGComponet(gcom); }
+    static void HideItemTip(Component* item) { UIManager::HideItemTip(item); }
 
     void Center(const Widget* target, float scale = 1) const { UIManager::Center(target, view, scale, 0); }
     void CenterX(const Widget* target, float off = 0) const { UIManager::CenterX(target, view, off); }

@@ -55,9 +55,6 @@ struct SysResourceController : SysIdReader<SysResource> {
     static int GetGiftTable33() { return GetSysIdByName("上品自选包"); }
     static int GetGiftTable34() { return GetSysIdByName("极品自选包"); }
 
-    static bool IsSpeedUpCard(int sysId) {
-        return sysId == GetSpeedUp15SysId() || sysId == GetSpeedUp30SysId() || sysId == GetSpeedUp60SysId();
-    }
     /// The quality of the heroes that a hero pack offers; 0 for any other resource.
     static int HeroPackQuality(int sysId) {
         return PlaceAmong(sysId, {GetGiftHero22(), GetGiftHero21(), GetGiftHero23()});

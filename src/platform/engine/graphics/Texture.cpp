@@ -43,7 +43,8 @@ Bitmap Texture::Rasterise(PixelSize size) const {
     if (svg.empty()) return pixels.Stretch(size);
     // SDL keeps the proportions: draw large enough for both axes, then squeeze the other one.
     const Vec2 own(Size()), factors = Vec2(size) / own;
-    const Bitmap drawn = Bitmap::FromSvg(svg, PixelSize(glm::ceil(own * std::max(factors.x, factors.y) - 0.01F)));
+    Bitmap drawn = Bitmap::FromSvg(svg, PixelSize(glm::ceil(own * std::max(factors.x, factors.y) - 0.01F)));
+    if (drawn.Size() == size) return drawn;
     const PixelSize excess = glm::abs(drawn.Size() - size);
     return std::max(excess.x, excess.y) <= 1 ? drawn.StretchMiddle(size, {}) : drawn.Stretch(size);
 }

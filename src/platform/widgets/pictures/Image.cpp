@@ -49,7 +49,8 @@ Bitmap Image::Rasterise(float density) const {
     const auto pixels = [density](Vec2 units) { return glm::max(PixelSize(glm::round(units * density)), 1); };
     Bitmap bitmap = texture->Rasterise(pixels(slice ? Vec2(texture->Size()) : Size()));
     bitmap.Tint(tint);
-    return slice ? bitmap.StretchMiddle(pixels(Size()), pixels(*slice)) : bitmap;
+    if (slice) return bitmap.StretchMiddle(pixels(Size()), pixels(*slice));
+    return bitmap;
 }
 
 }  // namespace tavrelle
