@@ -23,11 +23,24 @@ namespace {
 
 constexpr std::string_view kBearer = "Bearer ";
 constexpr std::string_view kLoginExpired = "授权已过期，请重新登录";
+constexpr std::string_view kAdvertReport = "/Ad/verifyClient";
 
 Fields ReadFields(const std::string& body) {
     auto json = JsonDataExtension::Parse(body.empty() ? "{}" : body);
     Require(json && json->is_object(), StatusCode::BadRequest, "请求不是有效的JSON");
     return Fields(std::move(*json));
+}
+
+/// The handler, after the player's day has turned if it is due.
+Routes::GameHandler TurningTheDay(Routes::GameHandler handler) {
+    return [handler = std::move(handler)](GameCall& call) {
+        if (call.role.lastWee6Time == 0) call.RunAll(call.routes.onNewPlayer);
+        if (call.now >= call.role.lastWee6Time) {
+            call.role.lastWee6Time = Calendar::NextDay(call.now);
+            call.RunAll(call.routes.onNewDay);
+        }
+        handler(call);
+    };
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ JsonValue Server::Edit(const std::string& playerId, const Routes::GameHandler& e
     SQLite::Transaction transaction(database.connection);
     const Fields none({});
     Call call = MakeCall(none);
-    JsonValue records = PlayAs(call, playerId, edit);
+    JsonValue records = PlayAs(call, playerId, TurningTheDay(edit));
     transaction.commit();
     return records;
 }
@@ -98,8 +111,9 @@ JsonValue Server::Answer(const Request& request) {
     const auto game = routes.game.find(request.path);
     Require(game != routes.game.end(), StatusCode::NotFound, "接口不存在");
     Require(request.authorization.starts_with(kBearer), StatusCode::Unauthorized, kLoginExpired);
-    return PlayAs(call, secrets.Verify(Secrets::Audience::Game, request.authorization.substr(kBearer.size())),
-                  game->second);
+    const auto playerId = secrets.Verify(Secrets::Audience::Game, request.authorization.substr(kBearer.size()));
+    // The reply to an advert's report goes to the advert network: the client would never hear of the new day.
+    return PlayAs(call, playerId, request.path == kAdvertReport ? game->second : TurningTheDay(game->second));
 }
 
 JsonValue Server::InitRole(Call& call) {
@@ -108,10 +122,11 @@ JsonValue Server::InitRole(Call& call) {
             StatusCode::Unauthorized, kLoginExpired);
     const auto playerId = Player::IdOf(database, openId);
     Player player = playerId ? Player::Load(database, *playerId).value() : Player::Create(database, openId);
-    return Play(call, player, {}, [this](GameCall& game) {
+    const auto logIn = [this](GameCall& game) {
         game.changes.Push(GameEvent::tokenChange, game.token);
         game.RunAll(routes.onLogin);
-    });
+    };
+    return Play(call, player, {}, TurningTheDay(logIn));
 }
 
 JsonValue Server::PlayAs(Call& call, const std::optional<std::string>& playerId, const Routes::GameHandler& handler) {
@@ -125,11 +140,6 @@ JsonValue Server::Play(Call& call, Player& player, const JsonValue& known, const
     Changes changes;
     const std::string token = secrets.Issue(Secrets::Audience::Game, player.GetPlayerId());
     GameCall game{call, player, player.main, changes, token, routes};
-    if (player.main.lastWee6Time == 0) game.RunAll(routes.onNewPlayer);
-    if (call.now >= player.main.lastWee6Time) {
-        player.main.lastWee6Time = Calendar::NextDay(call.now);
-        game.RunAll(routes.onNewDay);
-    }
     handler(game);
     player.Save(database);
     changes.PushDifference(known, player.Mirror());

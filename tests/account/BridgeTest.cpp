@@ -128,6 +128,17 @@ TEST_F(BridgeTest, ALoadedVideoIsGoodForHalfAnHour) {
     EXPECT_THAT(java.Take(), ElementsAre("adSdkManager.clearVideo"));
 }
 
+TEST_F(BridgeTest, AVideoThatLoadsAfterALongPauseSurvivesThePolling) {
+    StartAs("m4399");
+    Wait(1);  // for the update check's reply, which aligns the clock
+    Adverts().ShowVideo("", "abc", "token", {}, 30, {});
+    // Until the load has been answered, each query now clears the Android side's video.
+    PassTime(kHour);
+    for (int frame = 0; frame < 120 && !Adverts().HasVideoLoaded(); ++frame) Wait(Driver::kFrame);
+    ShowVideo();
+    EXPECT_TRUE(Sees("StandInAdvert"));
+}
+
 TEST_F(BridgeTest, EachChannelBacksOffOnItsOwnErrorCodes) {
     const std::vector<std::tuple<std::string, int, int, Milliseconds>> cases{
         {"Ohayoo", 16, 40041, 300'000},    {"Ohayoo", 16, 40037, 0}, {"Ohayoo", 12, 40041, 0},

@@ -74,6 +74,16 @@ TEST_F(AccountsTest, ASignedCallCountsOnceAndOnlyWithTheKey) {
     EXPECT_EQ(Status("/role/makeUpNew", Signed("t4")), 200);
 }
 
+TEST_F(AccountsTest, AnAdvertsReportLeavesTheNewDayAndWeekToACallOfTheClient) {
+    Post("/Role/luckyDraw", R"({"sysId":1})");
+    PassTime(7 * kDay);
+    EXPECT_EQ(Status("/Ad/verifyClient", Signed("t1")), 200);
+    const JsonValue role = Pushed(Post("/role/getAdFree"), GameEvent::roleChange);
+    for (const char* field : {"lastWee6Time", "luckys", "goodsMap", "nextFreshStar"})
+        EXPECT_TRUE(role.contains(field)) << field;
+    EXPECT_EQ(Held(Res::kCoupon), 1);
+}
+
 TEST_F(AccountsTest, TheThirdScriptReportOfADayBansAdvertsForAnHour) {
     ExpectStatuses({{"/role/useAdScript", "", 200},
                     {"/role/useAdScript", "", 200},

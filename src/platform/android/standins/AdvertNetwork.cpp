@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
+#include "platform/android/AndroidBridge.h"
 #include "platform/android/standins/MakerLibrary.h"
 #include "platform/android/standins/StandInWindow.h"
 #include "platform/android/standins/StandIns.h"
@@ -73,7 +74,8 @@ void Report(const std::string& userId, const std::string& token) {
 Task<> LoadVideo() {
     Answer(kVideo + kLoading);
     co_await Wait::Seconds(kLoadSeconds);
-    state->hasVideo = true;
+    // Together with the answer: until that arrives, the game may still be clearing a video that it takes for too old.
+    AndroidBridge::Post([] { state->hasVideo = true; });
     Answer(kVideo + kLoaded);
 }
 
