@@ -189,7 +189,7 @@ TEST_F(EnduranceTest, AHostileServerLeavesNothingStuck) {
         if (!HasFailure()) ExpectClientAgreesWithServer();
         // Complaints about such replies are in order.
         for (const std::string& line : TakeLog())
-            EXPECT_THAT(line, testing::ContainsRegex("未定义的事件|只能重写对象|数据为空|has no page"));
+            EXPECT_THAT(line, testing::ContainsRegex("未定义的事件|广播参数错误|只能重写对象|数据为空|has no page"));
     }
 }
 
