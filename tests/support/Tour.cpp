@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/Milliseconds.h"
 #include "game/rules/role/Hero.h"
 #include "game/rules/tables/SysResource.h"
 #include "game/rules/tables/SysRole.h"
@@ -107,6 +108,9 @@ void Tour::MakeVeteran(server::GameCall& call) {
     call.role.bid = 0;
     call.role.bds = call.role.bat = call.role.bad = {};
     call.role.testNum = 1;
+    // A balloon could drift between the finger and its button.
+    call.role.ballonType = 0;
+    call.role.lastBalloonTime = call.now + kDay;
 }
 
 void Tour::GoTo(const Stop& stop) {

@@ -24,7 +24,7 @@ struct Sprite {
 namespace {
 
 /// A large window needs a larger cache: this many times its own pixels.
-constexpr std::size_t kCachedScreens = 7;
+constexpr std::size_t kCachedScreens = 6;
 /// What a sprite costs beyond its pixels, roughly.
 constexpr std::size_t kSpriteOverhead = 1024;
 

@@ -50,7 +50,7 @@ public:
     void SetClip(const Rect& pixels);
 
     std::size_t CachedBytes() const { return cachedBytes; }
-    static constexpr std::size_t kLeastCacheBytes = 16 << 20;
+    static constexpr std::size_t kLeastCacheBytes = 12 << 20;
 
 private:
     void Evict();
