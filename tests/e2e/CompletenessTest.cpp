@@ -117,8 +117,9 @@ TEST_F(CompletenessTest, EveryViewAndCellFindsItsMembersInTheShippedLayouts) {
 
 TEST_F(CompletenessTest, EverySoundIsShipped) {
     Start();
-    for (const char* name : {"Click", Sound::kMusic, Sound::kClaim, Sound::kDraw, Sound::kHero, Sound::kStarUp})
-        EXPECT_NE(Loader::LoadAsset<AudioClip>(name), nullptr) << name;
+    Texts names{"Click", Sound::kMusic, Sound::kClaim, Sound::kDraw, Sound::kHero, Sound::kStarUp};
+    for (int strike = 1; strike <= 15; ++strike) names.push_back(fmt::format("HammerImpact{}", strike));
+    for (const std::string& name : names) EXPECT_NE(Loader::LoadAsset<AudioClip>(name), nullptr) << name;
 }
 
 }  // namespace

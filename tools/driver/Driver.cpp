@@ -147,8 +147,11 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::Touch(Vec2 point) {
+    const bool wasBusy = Web::IsBusy();
     Pointer(PointerEvent::Kind::Down, point);
     Frame();
+    // A poll that begins just now would slip its busy overlay under the finger.
+    if (!wasBusy && Web::IsBusy()) Settle();
     Pointer(PointerEvent::Kind::Up, point);
     Settle();
 }
