@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "Session.h"
 #include "core/time/TimerManager.h"
 #include "platform/engine/system/Device.h"
+#include "ui/manager/UIManager.h"
 
 namespace tavrelle {
 
@@ -19,9 +20,10 @@ namespace {
 /// What each frame cost, in milliseconds, from now on. It must not outlive the driver's last frame.
 class FrameTimes {
 public:
-    explicit FrameTimes(Driver& driver) {
-        driver.onFrameDone.Add(
-            [this](std::chrono::duration<double, std::milli> time) { times.push_back(time.count()); });
+    explicit FrameTimes(Driver& driver, std::function<bool()> counts = {}) {
+        driver.onFrameDone.Add([this, counts](std::chrono::duration<double, std::milli> time) {
+            if (!counts || counts()) times.push_back(time.count());
+        });
     }
 
     void Clear() { times.clear(); }
@@ -51,15 +53,19 @@ void ScrollTheRoster(benchmark::State& state) {
 }
 BENCHMARK(ScrollTheRoster)->Iterations(28)->Unit(benchmark::kMillisecond);
 
-/// The whole way from the menu, through the screen, and back.
-void Play(benchmark::State& state, const char* screen) {
+/// From the frame that opens the screen until the button shows that ends it.
+void Watch(benchmark::State& state, const char* screen, const char* endButton) {
     Session session;
-    FrameTimes frames(session.driver);
-    for (auto _ : state) session.tour.Visit(Tour::Find(screen), [&] { session->Wait(3); });
+    FrameTimes frames(session.driver, [=] { return UIManager::IsShowing(screen); });
+    for (auto _ : state) {
+        session.tour.Visit(Tour::Find(screen), [&] {
+            while (!session->Sees(endButton)) session->Frame();
+        });
+    }
     frames.Report(state);
 }
-BENCHMARK_CAPTURE(Play, TenPull, "LuckyDrawResult")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Play, Fight, "Fight")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Watch, TenPull, "LuckyDrawResult", "okBtn")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Watch, Fight, "Fight", "Fight/backBtn")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Goal: within 50 ms. The label names the slowest screen.
 void FirstOpeningOfEveryScreen(benchmark::State& state) {
