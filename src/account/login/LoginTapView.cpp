@@ -128,8 +128,9 @@ Task<> LoginTapView::OnLogin() {
     if (!IsChannel(ChannelID::TapTap) || !UsesSdks()) co_return Enter(result, account, password);
 
     const std::string third = Field(result, "third");
-    TapTapSDK::Startup(true, third.empty() ? Field(result, "openId") : third,
-                       [=, this](const auto&...) { Enter(result, account, password); });
+    // NOLINTNEXTLINE(*-coroutine-parameters): the check takes the lambda for the coroutine.
+    const auto enter = [=, this](const auto&...) { Enter(result, account, password); };
+    TapTapSDK::Startup(true, third.empty() ? Field(result, "openId") : third, enter);
 }
 
 void LoginTapView::LoginTap() {
@@ -153,6 +154,7 @@ void LoginTapView::LoginSignInWithAppleID() {
 Task<> LoginTapView::RegAndLogin(std::string account, std::string password) {
     const Result result = co_await UserController::RegAndLogin(account, password);
     if (Brings(result, "token", "openId")) co_return Enter(result, account, password);
+    // NOLINTNEXTLINE(*-coroutine-parameters): the check takes the lambda for the coroutine.
     ConfirmView::ShowView().SetTitle("游戏登录失败").SetDesc("重新尝试登录？").SetConfirmAction([=, this] {
         RegAndLogin(account, password);
     });

@@ -84,6 +84,7 @@ std::string FileExtensiton::ReadAllBytes(const Path& path, std::uintmax_t positi
 
 Task<std::optional<std::string>> FileExtensiton::ReadAllBytesSync(Path path, std::uintmax_t position) {
     if (!Exists(path)) co_return std::nullopt;
+    // NOLINTNEXTLINE(*-coroutine-parameters): the check takes the lambda for the coroutine.
     co_return co_await InBackground([path, position] { return ReadAllBytes(path, position); });
 }
 
