@@ -1,9 +1,11 @@
 #include "server/frame/Player.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "core/data/Item.h"
+#include "core/data/ListExtension.h"
 #include "core/data/Saturate.h"
 #include "core/data/StatusCode.h"
 #include "server/frame/Refusal.h"
@@ -102,6 +104,12 @@ std::vector<int> Player::OwnedHeroes(std::vector<int> ids) const {
     for (const int id : ids) OwnedHero(id);
     Require(std::set(ids.begin(), ids.end()).size() == ids.size(), StatusCode::HeroRepeat, "英雄不能重复上阵");
     return ids;
+}
+
+bool Player::IsInDungeon(int hero) const {
+    return std::ranges::any_of(main.fubens, [hero](const auto& expedition) {
+        return ListExtension::Contains(expedition.second->heroes, hero);
+    });
 }
 
 JsonValue Player::Mirror() const {

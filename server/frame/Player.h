@@ -50,6 +50,7 @@ public:
     /// These refuse a hero that is not owned, or is named twice. Zeros are left out.
     Hero& OwnedHero(int sysId) const;
     std::vector<int> OwnedHeroes(std::vector<int> ids) const;
+    bool IsInDungeon(int hero) const;
 
     /// A described record of a topic that the client never sees, saved with the player under `Record::kName`.
     template <class Record>

@@ -33,11 +33,10 @@ FuBen& ExpeditionIn(const GameCall& call, const SysFuBen& dungeon) {
                     StatusCode::FuBenSleep, "副本尚未派遣");
 }
 
-void RequireFree(const Role& role, int hero) {
-    Require(!ListExtension::Contains(role.squad, hero) && !ListExtension::Contains(role.squad2, hero),
+void RequireFree(const GameCall& call, int hero) {
+    Require(!ListExtension::Contains(call.role.squad, hero) && !ListExtension::Contains(call.role.squad2, hero),
             StatusCode::RoleHangUp, "英雄正在佣兵挂机中");
-    for (const auto& [id, expedition] : role.fubens)
-        Require(!ListExtension::Contains(expedition->heroes, hero), StatusCode::FuBenHeroDoing, "英雄正在其他副本中");
+    Require(!call.player.IsInDungeon(hero), StatusCode::FuBenHeroDoing, "英雄正在其他副本中");
 }
 
 void Send(GameCall& call) {
@@ -46,7 +45,7 @@ void Send(GameCall& call) {
     Require(!call.role.fubens.contains(key), StatusCode::FuBenDoing, "副本正在派遣中");
     const std::vector<int> heroes = call.player.OwnedHeroes(call.fields.Heroes("heroes"));
     Require(!heroes.empty(), StatusCode::BadRequest, "请先增加派遣英雄");
-    for (const int hero : heroes) RequireFree(call.role, hero);
+    for (const int hero : heroes) RequireFree(call, hero);
     call.role.fubens[key] = std::make_shared<FuBen>(FuBen{dungeon.sysId, call.now + dungeon.time * kSecond, heroes});
 }
 

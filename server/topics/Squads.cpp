@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/data/ListExtension.h"
 #include "core/data/Saturate.h"
 #include "core/data/StatusCode.h"
 #include "game/rules/role/SquadKind.h"
@@ -29,8 +28,7 @@ void RestartClock(GameCall& call, const SquadKind& kind) {
 
 void RequireFree(const GameCall& call, const SquadKind& kind, int hero) {
     Require(SysRoleController::QualityOf(hero) == kind.quality, StatusCode::BadRequest, "该英雄不能加入这支佣兵");
-    for (const auto& [id, expedition] : call.role.fubens)
-        Require(!ListExtension::Contains(expedition->heroes, hero), StatusCode::FuBenHeroDoing, "英雄正在副本中");
+    Require(!call.player.IsInDungeon(hero), StatusCode::FuBenHeroDoing, "英雄正在副本中");
 }
 
 /// What the old members have earned is banked; when nobody is left to claim it, it is paid at once.

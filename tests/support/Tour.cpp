@@ -15,6 +15,7 @@
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/tree/Stage.h"
+#include "support/Fixtures.h"
 #include "ui/manager/ComName.h"
 
 namespace tavrelle {
@@ -102,8 +103,7 @@ void Tour::MakeVeteran(server::GameCall& call) {
         call.player.Give(sysId, wanted - call.player.GetItemNum(sysId));
     }
     for (const SysRole* row : SysRoleController::GetList())
-        call.player.heroDict[row->sysId] = std::make_shared<Hero>(Hero{row->sysId, 1 + row->sysId % kStarLevels});
-    call.player.CountHeroes();
+        TestServer::SetHero(call.player, {row->sysId, 1 + row->sysId % kStarLevels});
     call.role.number = 1;
     call.role.bid = 0;
     call.role.bds = call.role.bat = call.role.bad = {};
