@@ -47,7 +47,7 @@ TEST_F(UserModelTest, AccountsComeBackNewestFirstAndClearPasswordsAreSealedAtThe
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilTheKeyIsBack) {
+TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilALogout) {
     Start();
     Users().UpdateUsers("visitor", "only-way-in");
     const fs::path key = fs::directory_iterator(dataFolder / "keys")->path();
@@ -56,11 +56,13 @@ TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilTheKeyIsBack) {
     Start();
     EXPECT_EQ(Users().GetNowUser(), nullptr);
     Users().UpdateUsers("another", "password");
+    EXPECT_THAT(Preferences::GetString("USERSDATA"), HasSubstr(R"("account":"visitor")"));
     Users().Logout();
+    EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
 
     fs::rename(dataFolder / "away", key);
     Start();
-    EXPECT_THAT(Credentials(), ElementsAre("visitor only-way-in"));
+    EXPECT_EQ(Users().GetNowUser(), nullptr) << "The logout has said that the visitor cannot come back.";
 }
 
 TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {

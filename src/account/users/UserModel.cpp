@@ -51,7 +51,8 @@ void UserModel::SaveUsers() const {
 
 void UserModel::Logout() {
     users.clear();
-    unreadable.empty() ? LocalData::DeleteKey(USERSDATA) : SaveUsers();
+    unreadable.clear();
+    LocalData::DeleteKey(USERSDATA);
 }
 
 void UserModel::SetLogin(const Result& result) {

@@ -61,7 +61,8 @@ private:
 
     /// Newest first.
     std::vector<std::shared_ptr<User>> users;
-    /// Records that cannot be decrypted today, as they are stored. A visitor's is the only way into that account.
+    /// Records that cannot be decrypted today, as they are stored, until a logout. A visitor's is the only way into
+    /// that account.
     std::vector<User> unreadable;
     RoleModel* roleModel{};
 
