@@ -47,7 +47,7 @@ std::string RoleModel::GetHotBtnDesc() const {
 
 std::optional<std::string> RoleModel::GetAdDisableTime() const {
     const Milliseconds left = Between(TimeExtenstion::Now(), main.ad_disable);
-    return left > 0 ? std::optional(StringExtension::Red(TimeExtenstion::GetTimeDescMs(left) + "后解封广告"))
+    return left > 0 ? std::optional(StringExtension::Red(TimeExtenstion::GetTimeDescMs(left)) + "后解封广告")
                     : std::nullopt;
 }
 

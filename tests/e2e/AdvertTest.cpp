@@ -93,7 +93,8 @@ TEST_F(AdvertTest, ThePopupSaysWhyItCannotPlay) {
     Edit([](server::GameCall& call) { call.role.ad_disable = call.now + 90 * kMinute + 500; });
     Tap("stoneBtn");
     EXPECT_FALSE(Sees(kPopup));
-    EXPECT_THAT(TakeTips(), ElementsAre(testing::EndsWith("后解封广告[/color]")));
+    Look("advert-banned", 0.2F);
+    EXPECT_THAT(TakeTips(), ElementsAre(testing::EndsWith("分钟[/color]后解封广告")));
 }
 
 TEST_F(AdvertTest, TapsOnOneExactPointAreReportedInsteadOfPlayed) {

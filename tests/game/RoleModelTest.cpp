@@ -183,7 +183,7 @@ TEST_F(RoleModelTest, RewardsFallDueAtTheirExactMillisecond) {
                      kTestStart, kTestStart + 1, kTestStart + 65'000));
     EXPECT_TRUE(model->HasDailyReward() && model->HasTestPoint());
     EXPECT_FALSE(model->HasWeekReward() || model->HasTestReward());
-    EXPECT_EQ(model->GetAdDisableTime(), "[color=#FF0000]1分钟5秒后解封广告[/color]");
+    EXPECT_EQ(model->GetAdDisableTime(), "[color=#FF0000]1分钟5秒[/color]后解封广告");
 }
 
 }  // namespace
