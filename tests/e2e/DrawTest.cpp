@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/Milliseconds.h"
@@ -15,9 +17,12 @@ namespace tavrelle {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
 
 class DrawTest : public GameTest {
 protected:
@@ -37,6 +42,8 @@ protected:
         }
         return welcomed;
     }
+
+    float ScaleOf(int cell) const { return driver->Get(fmt::format("LuckyDrawResultAuto/list/{}", cell)).Scale().x; }
 };
 
 constexpr const char* kHeroAmongThree = R"({"code":200,"data":[
@@ -170,6 +177,15 @@ TEST_F(DrawTest, AutomaticDrawsRunToTheirCountOrUntilStopped) {
     Wait(0.5F);
     TakeSounds();
     Tap("autoAllBtn");
+    for (int frame = 0; frame < 60 && Text("times") != "连抽次数:1/1"; ++frame) driver->Frame();
+    std::vector<float> growth;
+    for (int frame = 0; frame < 30; ++frame) {
+        growth.push_back(ScaleOf(0));
+        EXPECT_EQ(ScaleOf(9), growth.back()) << "All the cells pop in together.";
+        driver->Frame();
+    }
+    EXPECT_THAT(growth, Contains(AllOf(Gt(0.F), Lt(1.F)))) << "Skipping still lets the cells ease in.";
+    EXPECT_EQ(growth.back(), 1);
     WaitFor("auto5Btn", 0.1F);
     EXPECT_THAT(TakeSounds(), testing::Contains("抽卡").Times(1));
     Tap("autoAllBtn");

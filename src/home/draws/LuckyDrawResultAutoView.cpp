@@ -1,6 +1,5 @@
 #include "home/draws/LuckyDrawResultAutoView.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -84,10 +83,8 @@ Task<> LuckyDrawResultAutoView::Step() {
     ++curNum;
     result = RoleModel::LuckyDrawResult(reply.GetData(GameEvent::luckyDrawResult));
     const auto pools = JsonDataExtension::Elements(reply.GetData(GameEvent::luckyDrawChange));
-    // With skipping on, the next outcome comes before a cell could finish popping in: they only make their sound.
-    if (skip) std::ranges::for_each(result, LuckyDrawResultItem::PlaySoundOf);
-    ShowOutcome(skip ? LuckyDrawResultItem::kAtOnce : 0,
-                pools.empty() ? "" : JsonDataExtension::Text(JsonDataExtension::GetValue(pools.front(), "ouValue")));
+    // All the cells pop in at once, so that the sound locks let one sound of each kind through.
+    ShowOutcome(0, pools.empty() ? "" : JsonDataExtension::Text(JsonDataExtension::GetValue(pools.front(), "ouValue")));
     if (stop) co_return ResetData();
     Delay(skip ? 0 : kSecondsBetweenDraws, [this] { Step(); });
 }

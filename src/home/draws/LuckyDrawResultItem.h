@@ -19,9 +19,6 @@ public:
     /// The index of a cell that is simply there.
     static constexpr int kAtOnce = -1;
 
-    /// The sound with which the item pops in.
-    static void PlaySoundOf(const LuckyDrawItem& item);
-
     void SetView(Component* component) override;
     /// Hides the cell until its turn. With `showNewHero`, a hero then makes its entrance.
     LuckyDrawResultItem& SetIndex(int index, bool showNewHero);
@@ -29,6 +26,9 @@ public:
     void Fresh() const;
 
 private:
+    /// The sound with which the item pops in.
+    static void PlaySoundOf(const LuckyDrawItem& item);
+
     void PopIn(bool showNewHero) const;
     void FreshHero() const;
     void FreshResource() const;
