@@ -86,6 +86,9 @@ TEST_F(BossTest, TeamsAreOrderedFightTogetherAndAreReset) {
     Tap("teamList/0/lookList/0");
     SendFive();
     Look("boss-teams");
+    Tap("Boss/backBtn");
+    LogOutAndBackIn();
+    Tap("Menu/bossBtn");
     TakeRequests();
     Confirm("allFightBtn");
     EXPECT_THAT(TakeRequests("/Role/all"),

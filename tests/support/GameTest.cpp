@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "account/users/UserModel.h"
 #include "core/data/JsonValue.h"
 #include "core/net/BaseController.h"
 #include "platform/android/standins/AdvertNetwork.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/web/Web.h"
 #include "platform/widgets/motion/Controller.h"
+#include "platform/widgets/text/TextInput.h"
 #include "platform/widgets/tree/Component.h"
 #include "server/frame/Call.h"
 #include "ui/dialogs/TipView.h"
@@ -59,6 +62,22 @@ void GameTest::Play() {
     driver->Settle();
     TakeRequests();
     TakeSounds();
+}
+
+void GameTest::LogOutAndBackIn() {
+    const User account = *GameModel::Get<UserModel>().current;
+    Tap("Menu/setBtn");
+    Tap("logoutBtn");
+    ConfirmBubble();
+    if (Sees(ComName::Confirm)) Tap("confirmBtn");
+    for (const auto& [input, text] :
+         {std::pair{"LoginTap/accountInput", account.account}, {"LoginTap/passInput", account.password}}) {
+        dynamic_cast<TextInput&>(driver->Get(input)).SetText("");
+        driver->Type(input, text);
+    }
+    Tap("LoginTap/loginBtn");
+    WaitFor("Menu");
+    driver->Settle();
 }
 
 void GameTest::ConfirmBubble() {
