@@ -111,6 +111,13 @@ TEST_F(DispatchTest, TheReminderDecidesWhenASquadIsDue) {
     Wait(1);
     EXPECT_EQ(Text("time"), "24:00:00");
     EXPECT_TRUE(Sees("get2Btn"));
+
+    Tap("noticeBtn2");
+    Tap("Merc/backBtn");
+    LogOutAndBackIn();
+    Tap("Menu/mercBtn");
+    EXPECT_EQ(Text("noticeBtn"), "提醒方式:挂满24小时");
+    EXPECT_EQ(Text("noticeBtn2"), "提醒方式:挂满12小时");
 }
 
 TEST_F(DispatchTest, QuickClaimsRunOutAndASquadCanBeRecalled) {
