@@ -80,8 +80,21 @@ TEST_F(HeroTest, FindVisitsTheReadyHeroesInTurn) {
     std::vector<Hero> heroes;
     for (int id = 1; id <= 30; ++id) heroes.push_back({id, 1});
     SetHeroes(heroes);
-    for (const int ready : {2, 29}) SetItem(Res::SoulOf(ready), 10);
+    // The second star costs 10 soul stones and 40 diamonds.
+    SetItem(Res::kDiamond, 40);
+    SetItem(Res::SoulOf(2), 9);
+    EXPECT_FALSE(Sees("Menu/heroBtn/redPoint"));
     Tap("Menu/heroBtn");
+    EXPECT_EQ(Page("list/1", "proCtr"), 0);
+    EXPECT_FALSE(Sees("findBtn/redPoint"));
+    Tap("findBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("无可升星英雄"));
+    Tap("Hero/backBtn");
+
+    for (const int ready : {2, 29}) SetItem(Res::SoulOf(ready), 10);
+    EXPECT_TRUE(Sees("Menu/heroBtn/redPoint"));
+    Tap("Menu/heroBtn");
+    EXPECT_EQ(Page("list/1", "proCtr"), 1);
     EXPECT_TRUE(Sees("findBtn/redPoint"));
     for (const int index : {1, 28, 1}) {
         Tap("findBtn");
