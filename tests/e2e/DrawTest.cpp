@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "core/data/Milliseconds.h"
 #include "core/time/TimeExtenstion.h"
 #include "driver/Driver.h"
+#include "game/rules/role/Records.h"
 #include "game/rules/tables/SysRole.h"
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Preferences.h"
+#include "server/frame/Call.h"
 #include "support/Fixtures.h"
 #include "support/GameTest.h"
 
@@ -94,6 +97,15 @@ TEST_F(DrawTest, ANewHeroFreezesTheRevealUntilItIsWelcomed) {
 }
 
 TEST_F(DrawTest, AFreeDrawCoolsDownAndRunsOutForTheDay) {
+    Edit([](server::GameCall& call) {
+        call.role.luckys["1"] = std::make_shared<LuckyDraw>(LuckyDraw{1, 5});
+        call.role.tasks = {1};
+        call.changes.Resend("luckys");
+        call.changes.Resend("tasks");
+    });
+    Tap("LuckyDraw/backBtn");
+    EXPECT_TRUE(Sees("Menu/cardBtn/redPoint"));
+    Tap("Menu/cardBtn");
     Tap("freeBtnDia");
     WatchReveal();
     Look("draw-result-free");
@@ -112,6 +124,12 @@ TEST_F(DrawTest, AFreeDrawCoolsDownAndRunsOutForTheDay) {
     WatchReveal();
     Tap("okBtn");
     EXPECT_EQ(Page("diaCom", "viewCtrDia"), 2);
+    Tap("LuckyDraw/backBtn");
+    EXPECT_FALSE(Sees("Menu/cardBtn/redPoint"));
+    PassTime(Model().GetLuckyDraw(4)->endtime - TimeExtenstion::Now());
+    Wait(5.1F);
+    EXPECT_FALSE(Sees("Menu/cardBtn/redPoint")) << "No free draw is left today.";
+    Tap("Menu/cardBtn");
 
     PassTime(kDay);
     Wait(10);
