@@ -31,6 +31,8 @@ public:
     /// While it lives, the session bus is a socket that nobody listens on, so no key store answers.
     class Absence {
     public:
+        static constexpr const char* kShared = "this process reached the key store before; run the test alone";
+
         Absence() {
             if (const char* address = std::getenv(kBus)) bus = address;
             // Dropping the key store's proxy makes the next call read the bus's address again, unless a lookup has
@@ -45,7 +47,6 @@ public:
             if (connection) g_object_unref(connection);
             return connection == nullptr;
         }
-        static constexpr const char* kShared = "this process reached the key store before; run the test alone";
         Absence(const Absence&) = delete;
         ~Absence() {
             secret_service_disconnect();
