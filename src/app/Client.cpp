@@ -31,7 +31,8 @@ JsonValue BuildSettings(const Options& options) {
 }  // namespace
 
 Client::Client(const Options& options)
-    : engine({App::AppName, options.assetDir, options.dataDir, options.headless, options.windowSize}) {
+    : engine({App::AppName, options.assetDir, options.dataDir, options.headless, options.windowSize,
+              options.keyStoreWhenHeadless}) {
     EditorExtension::isEditor() = options.authoring;
     AppSettings::OverrideServer(options.server);
     AppHotfix::FillSlots();

@@ -26,6 +26,7 @@ struct Options {
     std::filesystem::path assetDir = AssetFolder();
     bool headless = false;
     std::optional<PixelSize> windowSize;
+    bool keyStoreWhenHeadless = false;
 };
 
 }  // namespace tavrelle

@@ -36,7 +36,7 @@ Engine* current = nullptr;
 Engine::Engine(const Options& options) {
     if (current) throw std::logic_error("an engine is running already");
     std::filesystem::create_directories(options.dataFolder);
-    Device::Attach(options.dataFolder, !options.headless);
+    Device::Attach(options.dataFolder, !options.headless, !options.headless || options.keyStoreWhenHeadless);
     Resources::SetRoot(options.resourceFolder);
     Preferences::Open(options.dataFolder / "preferences.sqlite");
     Mixer::SetEnabled(!options.headless);

@@ -24,6 +24,8 @@ public:
         /// Software drawing into memory, no sound, nothing of the desktop.
         bool headless = false;
         std::optional<PixelSize> windowSize;
+        /// Keeps secret keys in the desktop's key store also without a window, which always does.
+        bool keyStoreWhenHeadless = false;
     };
 
     explicit Engine(const Options& options);

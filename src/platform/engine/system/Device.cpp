@@ -21,6 +21,7 @@ struct State {
     Device::Settings settings;
     std::filesystem::path dataFolder;
     bool hasDesktop = false;
+    bool hasKeyStore = false;
     std::string clipboard;
     Signal<const std::string&> urlOpened;
     std::optional<int> exitCode;
@@ -85,9 +86,14 @@ bool Device::HasDesktop() {
     return state->hasDesktop;
 }
 
-void Device::Attach(std::filesystem::path dataFolder, bool hasDesktop) {
+bool Device::HasKeyStore() {
+    return state->hasKeyStore;
+}
+
+void Device::Attach(std::filesystem::path dataFolder, bool hasDesktop, bool hasKeyStore) {
     state->dataFolder = std::move(dataFolder);
     state->hasDesktop = hasDesktop;
+    state->hasKeyStore = hasKeyStore;
 }
 
 }  // namespace tavrelle

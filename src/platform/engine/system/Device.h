@@ -41,9 +41,12 @@ public:
     static void Quit(int exitCode = 0);
     static std::optional<int> ExitCode();
 
-    /// Without a desktop nothing outside the process is touched: no browser, no shared clipboard, no key store.
+    /// Without a desktop nothing outside the process is touched: no browser, no shared clipboard, and no key store
+    /// unless it is asked for.
     static bool HasDesktop();
-    static void Attach(std::filesystem::path dataFolder, bool hasDesktop);
+    /// Whether secret keys may go to the desktop's key store.
+    static bool HasKeyStore();
+    static void Attach(std::filesystem::path dataFolder, bool hasDesktop, bool hasKeyStore);
 };
 
 }  // namespace tavrelle

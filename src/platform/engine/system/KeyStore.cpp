@@ -25,13 +25,13 @@ fs::path Folder() {
 }
 
 bool AddToDesktop(const std::string& name, const std::string& key) {
-    return Device::HasDesktop() &&
+    return Device::HasKeyStore() &&
            secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), nullptr, nullptr,
                                       kNameAttribute, name.c_str(), nullptr);
 }
 
 std::optional<std::string> FindOnDesktop(const std::string& name) {
-    if (!Device::HasDesktop()) return std::nullopt;
+    if (!Device::HasKeyStore()) return std::nullopt;
     const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
         secret_password_lookup_sync(&kSchema, nullptr, nullptr, kNameAttribute, name.c_str(), nullptr),
         secret_password_free);
