@@ -160,7 +160,8 @@ void TextLayout::BreakParagraph(std::span<const Placed> paragraph, bool wraps) {
     std::vector<Line> laid(1);
     if (wraps) {
         laid = Wrapped(paragraph, field.x);
-        if (IsRagged(laid)) laid = Balanced(paragraph, std::move(laid));
+        // A centred block reads best even; running text keeps its lines full, as its neighbours do.
+        if (style.align == Align::Center && IsRagged(laid)) laid = Balanced(paragraph, std::move(laid));
     } else {
         laid.front().characters.assign(paragraph.begin(), paragraph.end());
     }
