@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/data/Milliseconds.h"
@@ -5,6 +7,7 @@
 #include "game/rules/tables/SysTable.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/widgets/text/TextLayout.h"
 #include "support/Fixtures.h"
 #include "support/GameTest.h"
 
@@ -74,6 +77,19 @@ TEST_F(ShopTest, TheBackpackDescribesWhatItHolds) {
     EXPECT_EQ(Text("标签-概率提示/title"), "副本派遣缩短30分钟");
     EXPECT_EQ(Page("list/4", "itemViewCtr"), 3);
     EXPECT_EQ(Page("list/1", "itemViewCtr"), 0);
+}
+
+TEST_F(ShopTest, TileNamesStayOnOneLineAndBubblesBreakEvenly) {
+    for (const int item : {Res::kCoupon, 12, kSsrPack}) SetItem(item, 5);
+    Tap("Menu/backpackBtn");
+    for (const auto& [tile, name] :
+         {std::pair{"list/0/title", "免广告券"}, {"list/1/title", "30分钟加速卡"}, {"list/2/title", "英雄自选包·天"}}) {
+        EXPECT_THAT(Laid(tile).Lines(), ElementsAre(name));
+        EXPECT_LE(Laid(tile).Bounds().size.x, driver->Get(tile).Width() + 0.5F) << name;
+        EXPECT_GE(Laid(tile).Bounds().size.y, TextLayout::kSmallestLabel) << name;
+    }
+    Tap("list/1");
+    EXPECT_THAT(Laid("标签-概率提示/title").Lines(), ElementsAre("副本派", "遣缩短", "30分钟"));
 }
 
 TEST_F(ShopTest, HeroPacksGiveTheSoulsOfTheChosenHero) {

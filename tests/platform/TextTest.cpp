@@ -11,6 +11,7 @@
 #include "platform/engine/graphics/Color.h"
 #include "platform/engine/graphics/Font.h"
 #include "platform/engine/graphics/Geometry.h"
+#include "platform/widgets/text/Align.h"
 #include "platform/widgets/text/Markup.h"
 #include "platform/widgets/text/TextLayout.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,10 @@ protected:
 
     static std::vector<std::string> Lines(std::string_view text, Vec2 field, Fit fit = Fit::Cut) {
         return TextLayout(Markup::Parse(text), {.size = 10, .fit = fit}, field).Lines();
+    }
+    /// In the type of a resource tile's name.
+    static TextLayout Tile(std::string_view text, Vec2 field, bool isLabel = true) {
+        return {Markup::Parse(text), {.size = 27, .leading = 0.08F, .align = Align::Center, .isLabel = isLabel}, field};
     }
 };
 
@@ -64,6 +69,39 @@ TEST_F(TextTest, LinesBreakAsChineseWantsThem) {
 TEST_F(TextTest, ALongTextIsCutOrShrunkToItsField) {
     EXPECT_THAT(Lines("天王盖地虎宝塔镇河妖", {40, 24}), ElementsAre("天王盖地", "虎宝塔…"));
     EXPECT_THAT(Lines("天王盖地虎", {40, 10}, Fit::Shrink), ElementsAre("天王盖地虎"));
+}
+
+TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
+    struct Case {
+        std::string_view text;
+        float width;
+        bool isLabel;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"免广\n告券", 164, true, {"免广告券"}},
+        {"英雄\n自选包·天", 164, true, {"英雄自选包·天"}},
+        {"15分钟\n加速卡", 110, true, {"15分钟", "加速卡"}},
+        {"免广\n告券", 164, false, {"免广", "告券"}},
+        {"招募英雄、为地煞升星", 164, true, {"招募英雄、为", "地煞升星"}},
+    };
+    for (const Case& tile : cases) {
+        const TextLayout laid = Tile(tile.text, {tile.width, 60}, tile.isLabel);
+        EXPECT_EQ(laid.Lines(), tile.lines) << tile.text;
+        EXPECT_LE(laid.Bounds().size.x, tile.width + 0.5F) << tile.text;
+        if (tile.lines.size() == 1) EXPECT_GE(laid.Bounds().size.y, TextLayout::kSmallestLabel) << tile.text;
+    }
+}
+
+TEST_F(TextTest, CentredLinesComeOutEvenRatherThanLeaveACharacterAlone) {
+    const auto centred = [](std::string_view text) {
+        return TextLayout(Markup::Parse(text), {.size = 10, .align = Align::Center}, {45, 99}).Lines();
+    };
+    EXPECT_THAT(centred("天王盖地虎"), ElementsAre("天王盖", "地虎"));
+    EXPECT_THAT(centred("副本派遣缩短30分钟"), ElementsAre("副本派", "遣缩短", "30分钟"));
+    EXPECT_THAT(centred("替天行道，忠义双全！"), ElementsAre("替天行", "道，忠义", "双全！"));
+    EXPECT_THAT(centred("及时雨\n宋公明哥哥"), ElementsAre("及时雨", "宋公明", "哥哥"));
+    EXPECT_THAT(Lines("天王盖地虎", {45, 99}), ElementsAre("天王盖地", "虎"));
 }
 
 TEST_F(TextTest, TheGlyphAndSpriteCachesAreBounded) {

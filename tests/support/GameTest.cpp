@@ -19,6 +19,7 @@
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/web/Web.h"
 #include "platform/widgets/motion/Controller.h"
+#include "platform/widgets/text/TextField.h"
 #include "platform/widgets/text/TextInput.h"
 #include "platform/widgets/tree/Component.h"
 #include "server/frame/Call.h"
@@ -102,6 +103,12 @@ void GameTest::WatchAdvert(bool toTheEnd) {
 void GameTest::WaitFor(std::string_view path, float seconds) {
     for (float waited = 0; waited < seconds && !Sees(path); waited += Driver::kFrame) driver->Frame();
     driver->Get(path);
+}
+
+const TextLayout& GameTest::Laid(std::string_view path) const {
+    const auto* field = dynamic_cast<const TextField*>(&driver->Get(path));
+    if (!field) throw DriverError(fmt::format("{} is no text", path));
+    return field->Layout();
 }
 
 int GameTest::Page(std::string_view path, std::string_view controller) const {

@@ -18,6 +18,7 @@
 #include "game/RoleModel.h"
 #include "game/rules/role/Hero.h"
 #include "platform/engine/run/Action.h"
+#include "platform/widgets/text/TextLayout.h"
 #include "server/HttpServer.h"
 #include "server/Server.h"
 #include "server/frame/Routes.h"
@@ -55,6 +56,8 @@ protected:
     void WaitFor(std::string_view path, float seconds = 10);
     bool Sees(std::string_view path) const { return driver->Sees(path); }
     std::string Text(std::string_view path) const { return driver->Text(path); }
+    /// How a text field's text is broken into lines and placed.
+    const TextLayout& Laid(std::string_view path) const;
     int Page(std::string_view path, std::string_view controller) const;
     /// Lets the screen come to rest and draws it; `./dev shots` saves the picture under this name.
     void Look(const std::string& name, float settleSeconds = 0.4F);

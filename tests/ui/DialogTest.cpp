@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "core/net/BaseController.h"
 #include "core/storage/LocalData.h"
 #include "driver/Driver.h"
+#include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/run/Action.h"
 #include "platform/engine/run/Time.h"
 #include "platform/engine/run/Wait.h"
@@ -49,6 +51,29 @@ TEST_F(DialogTest, ToastsShowTogetherAndGoBackToTheirPool) {
     EXPECT_EQ(TipView::tips().size(), 3U);
     Tap("Menu/cardBtn");
     Wait(2);
+    EXPECT_THAT(TipView::tips(), IsEmpty());
+}
+
+TEST_F(DialogTest, ToastsOfOneMomentStackSoThatEachCanBeRead) {
+    const auto drawn = [this] {
+        std::vector<Rect> pills;
+        for (const auto& [path, widget] : driver->VisibleObjects())
+            if (path.ends_with("标签-弹出提示/pill")) pills.push_back(widget->BoundsInRoot());
+        return pills;
+    };
+    for (const char* tip : {"金币+1000", "[color=#FF0000]玉石不足[/color]", "钻石+50"}) UIManager::PopTip(tip);
+    Wait(0.2F);
+    UIManager::PopTip("突破石+3");
+    Wait(0.3F);
+    Look("dialog-toasts-together", 0);
+    const std::vector<Rect> pills = drawn();
+    ASSERT_EQ(pills.size(), 4U);
+    for (std::size_t i = 1; i < pills.size(); ++i) {
+        EXPECT_GE(pills[i].position.y, pills[i - 1].End().y) << i;
+        EXPECT_LE(pills[i].End().y, Stage::Root().Height()) << i;
+    }
+    Wait(2);
+    EXPECT_THAT(drawn(), IsEmpty());
     EXPECT_THAT(TipView::tips(), IsEmpty());
 }
 

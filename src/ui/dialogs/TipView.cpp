@@ -1,5 +1,7 @@
 #include "ui/dialogs/TipView.h"
 
+#include <algorithm>
+
 #include "platform/engine/run/RunLocal.h"
 #include "platform/widgets/tree/Stage.h"
 #include "ui/manager/SortingOrder.h"
@@ -10,6 +12,7 @@ namespace tavrelle {
 void TipView::ShowView(const std::string& msg) {
     if (msg.empty()) return;
     auto& tip = UIManager::GetGComponentAndBindComponent<TipView>(&Stage::Root(), PkgName::Common, tipName);
+    tip.StackBelow(tips());
     tips().push_back(&tip);
     tip.SetMessage(msg);
 }
@@ -26,6 +29,13 @@ void TipView::ChangePositions() {
 void TipView::ChangePosition(int off) const {
     const float height = Stage::Root().Height();
     view->SetPosition({view->X(), height - view->Height() * static_cast<float>(off) - height / 3});
+}
+
+void TipView::StackBelow(const std::vector<TipView*>& showing) const {
+    CenterY(&Stage::Root());
+    float top = view->Y();
+    for (const TipView* other : showing) top = std::max(top, other->Drawn().End().y + kGap);
+    view->SetPosition({view->X(), std::min(top, Stage::Root().Height() - view->Height() - kGap)});
 }
 
 void TipView::OnCreate() {

@@ -14,11 +14,14 @@
 
 namespace tavrelle {
 
-/// A toast. Several may show at once, each on a pooled label of its own.
+/// A toast. Several may show at once, each on a pooled label of its own; one that comes while others are still where
+/// it would show starts below them, so that each can be read.
 class TipView final : public UIComponent {
 public:
     static constexpr const char* tipName = ComName::Label_Tip;
     static constexpr Align align = Align::Center;
+    /// Between two stacked toasts, and below the lowest.
+    static constexpr float kGap = 12;
 
     /// Shows nothing for an empty text.
     static void ShowView(const std::string& msg);
@@ -34,6 +37,9 @@ public:
 private:
     void OnCreate() override;
     void OnActivate() override;
+    void StackBelow(const std::vector<TipView*>& showing) const;
+    /// The pill that carries the text, where it is drawn now: it rises as the toast plays.
+    Rect Drawn() const { return title->Parent()->BoundsInRoot(); }
 
     Transition* show{};
     TextField* title{};

@@ -41,6 +41,8 @@ bool TextField::SetAttribute(std::string_view key, Attribute value) {
         Restyle(&TextStyle::wraps, value.Bool());
     } else if (key == "vertical") {
         Restyle(&TextStyle::vertical, value.Bool());
+    } else if (key == "label") {
+        Restyle(&TextStyle::isLabel, value.Bool());
     } else if (key == "markup") {
         hasMarkup = value.Bool();
     } else {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,10 @@ namespace {
 constexpr float kSmallestShrink = 0.4F;
 constexpr float kShrinkStep = 0.94F;
 constexpr float kSlack = 0.5F;
+/// A last line narrower than this share of its paragraph's widest is evened out with the others.
+constexpr float kShortestLastLine = 0.34F;
+/// Halvings of the range of widths in which lines are evened out: enough for a pixel's precision.
+constexpr int kBalancingSteps = 10;
 /// Shares of the font size.
 constexpr float kOverhang = 0.25F;
 constexpr float kOutlineWidth = 0.055F;
@@ -57,10 +62,13 @@ float TextLayout::Line::Width() const {
 
 TextLayout::TextLayout(const StyledText& text, const TextStyle& style, Vec2 field) : style(style), field(field) {
     if (style.fit == Fit::Grow) this->field.y = kTallestText;
-    float shrink = 1;
-    BreakLines(text, shrink);
-    while (style.fit == Fit::Shrink && !Fits() && (shrink *= kShrinkStep) >= kSmallestShrink) BreakLines(text, shrink);
-    if (!Fits()) CutToFit();
+    if (!style.isLabel || !KeepOnOneLine(text)) {
+        float shrink = 1;
+        BreakLines(text, shrink);
+        while (style.fit == Fit::Shrink && !Fits() && (shrink *= kShrinkStep) >= kSmallestShrink)
+            BreakLines(text, shrink);
+        if (!Fits()) CutToFit();
+    }
     if (style.fit == Fit::Grow) this->field.y = Extent().y;
     Place();
 }
@@ -110,32 +118,73 @@ std::string TextLayout::PictureKey() const {
     return key;
 }
 
-void TextLayout::BreakLines(const StyledText& text, float shrink) {
-    lines.assign(1, {});
+/// Lays a label out on one line, at the largest size that fits and is not under the smallest label; false when none
+/// does. Widths and heights grow in step with the size, so one measure at full size tells the size.
+bool TextLayout::KeepOnOneLine(const StyledText& text) {
+    BreakLines(text, 1, true);
+    const Vec2 extent = Extent();
+    const float shrink = std::min({1.F, field.x / std::max(extent.x, 1.F), field.y / std::max(extent.y, 1.F)});
+    if (style.size * shrink < std::min(style.size, kSmallestLabel)) return false;
+    if (shrink < 1) BreakLines(text, shrink, true);
+    return Fits();
+}
+
+void TextLayout::BreakLines(const StyledText& text, float shrink, bool asOneLine) {
+    lines.clear();
+    std::vector<Placed> paragraph;
+    const auto endParagraph = [&] {
+        BreakParagraph(paragraph, style.wraps && !asOneLine);
+        paragraph.clear();
+    };
     for (const StyledCharacter& character : std::span(text).first(std::min(text.size(), kLongestText))) {
-        if (character.code == '\n') lines.emplace_back();
+        if (character.code == '\n' && !asOneLine) endParagraph();
         if (character.code < ' ') continue;
         const float size = character.size.value_or(style.size) * shrink;
-        const Placed next{character.code, character.color.value_or(style.color), size,
-                          (Font::Default().Advance(character.code) + style.spacing) * size};
-        if (Line& line = lines.back(); !line.characters.empty()) {
-            if (style.vertical) {
-                lines.emplace_back();
-            } else if (style.wraps && line.Width() + next.advance > field.x + kSlack) {
-                Wrap(line, next);
-            }
-        }
-        lines.back().characters.push_back(next);
+        paragraph.push_back({character.code, character.color.value_or(style.color), size,
+                             (Font::Default().Advance(character.code) + style.spacing) * size});
     }
+    endParagraph();
     for (Line& line : lines) {
         line.height =
             line.characters.empty() ? style.size * shrink : std::ranges::max(line.characters, {}, &Placed::size).size;
     }
 }
 
+/// Adds the lines of a text between two line breaks.
+void TextLayout::BreakParagraph(std::span<const Placed> paragraph, bool wraps) {
+    if (style.vertical) {
+        for (const Placed& character : paragraph) lines.push_back({{character}});
+        if (paragraph.empty()) lines.emplace_back();
+        return;
+    }
+    std::vector<Line> laid(1);
+    if (wraps) {
+        laid = Wrapped(paragraph, field.x);
+        // A centred block reads best even; running text keeps its lines full, as its neighbours do.
+        if (style.align == Align::Center && IsRagged(laid)) laid = Balanced(paragraph, std::move(laid));
+    } else {
+        laid.front().characters.assign(paragraph.begin(), paragraph.end());
+    }
+    std::ranges::move(laid, std::back_inserter(lines));
+}
+
+std::vector<TextLayout::Line> TextLayout::Wrapped(std::span<const Placed> paragraph, float width) {
+    std::vector<Line> laid(1);
+    float lineWidth = 0;
+    for (const Placed& next : paragraph) {
+        if (!laid.back().characters.empty() && lineWidth + next.advance > width + kSlack) {
+            Wrap(laid, next);
+            lineWidth = laid.back().Width();
+        }
+        laid.back().characters.push_back(next);
+        lineWidth += next.advance;
+    }
+    return laid;
+}
+
 /// Starts a new line for `next`, taking along the characters that must stay with it.
-void TextLayout::Wrap(Line& line, const Placed& next) {
-    auto& characters = line.characters;
+void TextLayout::Wrap(std::vector<Line>& laid, const Placed& next) {
+    auto& characters = laid.back().characters;
     std::size_t kept = characters.size();
     while (kept > 0 &&
            !MayBreakBetween(characters[kept - 1].code, kept == characters.size() ? next.code : characters[kept].code))
@@ -143,7 +192,32 @@ void TextLayout::Wrap(Line& line, const Placed& next) {
     if (kept == 0) kept = characters.size();
     Line following{{characters.begin() + static_cast<std::ptrdiff_t>(kept), characters.end()}};
     characters.resize(kept);
-    lines.push_back(std::move(following));
+    laid.push_back(std::move(following));
+}
+
+/// A paragraph whose last line holds a character alone, or little more.
+bool TextLayout::IsRagged(const std::vector<Line>& laid) {
+    if (laid.size() < 2) return false;
+    const float widest = std::ranges::max(laid, {}, &Line::Width).Width();
+    return laid.back().characters.size() == 1 || laid.back().Width() < widest * kShortestLastLine;
+}
+
+/// The same number of lines in the narrowest width that holds them, so that the lines come out even.
+std::vector<TextLayout::Line> TextLayout::Balanced(std::span<const Placed> paragraph, std::vector<Line> laid) {
+    float total = 0;
+    for (const Line& line : laid) total += line.Width();
+    float narrow = total / static_cast<float>(laid.size()) - kSlack;
+    float wide = std::ranges::max(laid, {}, &Line::Width).Width();
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float width = (narrow + wide) / 2;
+        if (std::vector<Line> tried = Wrapped(paragraph, width); tried.size() <= laid.size()) {
+            laid = std::move(tried);
+            wide = width;
+        } else {
+            narrow = width;
+        }
+    }
+    return laid;
 }
 
 Vec2 TextLayout::Extent() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,18 @@ struct TextStyle {
     bool wraps = true;
     /// One character to a line.
     bool vertical = false;
+    /// A name rather than running text: its type shrinks, down to the smallest that is read, to keep it on one line,
+    /// and only then does it break, where its line breaks say.
+    bool isLabel = false;
     bool operator==(const TextStyle&) const = default;
 };
 
 /// A text broken into lines and placed in a field. The result does not depend on the scale that it is drawn at.
 class TextLayout {
 public:
+    /// The smallest type that a label shrinks to, in the stage's units.
+    static constexpr float kSmallestLabel = 24;
+
     TextLayout(const StyledText& text, const TextStyle& style, Vec2 field);
 
     /// Where the text lies in the field.
@@ -67,8 +74,13 @@ private:
         float Width() const;
     };
 
-    void BreakLines(const StyledText& text, float shrink);
-    void Wrap(Line& line, const Placed& next);
+    bool KeepOnOneLine(const StyledText& text);
+    void BreakLines(const StyledText& text, float shrink, bool asOneLine = false);
+    void BreakParagraph(std::span<const Placed> paragraph, bool wraps);
+    static std::vector<Line> Wrapped(std::span<const Placed> paragraph, float width);
+    static void Wrap(std::vector<Line>& laid, const Placed& next);
+    static bool IsRagged(const std::vector<Line>& laid);
+    static std::vector<Line> Balanced(std::span<const Placed> paragraph, std::vector<Line> laid);
     Vec2 Extent() const;
     bool Fits() const;
     void CutToFit();
