@@ -62,6 +62,11 @@ protected:
         Await(BaseController::Post(request.SetShowLock(false)));
         return fmt::format("{}", fmt::join(happened, "; "));
     }
+    /// The outcome of a call that the server answers with that text.
+    std::string Outcome(const std::string& reply) {
+        remote.Answer(200, reply);
+        return Outcome(Request(remote.Url()));
+    }
 };
 
 /// A port that accepts connections and never answers, or, closed, refuses them.
@@ -120,6 +125,14 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         remote.Answer(status, body);
         EXPECT_EQ(Outcome(Request(remote.Url())), outcome);
     }
+}
+
+TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
+    const std::string record = R"({"code":200,"data":{"change":1101,"data":"role"},"timestamp":8})";
+    for (const std::string& framed : {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v"})
+        EXPECT_EQ(Outcome(framed), "push role; time 8");
+    for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
+        EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");
 }
 
 TEST_F(EnvelopeTest, EachFailedExchangeHasItsCodeAndTip) {

@@ -187,6 +187,22 @@ TEST_F(LoginTest, ABoundVisitorIsReachedByTheOldCredentialsAndTheNew) {
     EXPECT_EQ(Model().GetPlayerId(), playerId);
 }
 
+TEST_F(LoginTest, AServerWhoseRepliesEndInALineBreakLetsPlayersIn) {
+    const auto frame = [this](std::string before, std::string after) {
+        tamper = [=](const server::Server::Request&, server::Server::Reply& reply) {
+            reply.body = before + reply.body + after;
+        };
+    };
+    frame("", "\n");
+    Play();
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    Stop();
+    frame("  ", "\r\n");
+    Start();
+    WaitFor("Menu");
+    EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
 TEST_F(LoginTest, AFailedAutomaticLoginOffersToRetry) {
     Play();
     const std::string server = std::exchange(options.server, "http://127.0.0.1:1");

@@ -1,6 +1,7 @@
 #include "core/net/BaseController.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -65,7 +66,16 @@ void ReportTransportFailure(Result& result) {
     ShowMessage(result);
 }
 
-std::optional<JsonValue> ParseReply(std::string_view text) {
+/// Servers and proxies may frame a reply with line breaks or blanks, which say nothing of what it holds.
+std::string_view TrimmedReply(std::string_view text) {
+    constexpr std::string_view kAsciiSpace = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(kAsciiSpace);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kAsciiSpace) - first + 1);
+}
+
+std::optional<JsonValue> ParseReply(std::string_view reply) {
+    const std::string_view text = TrimmedReply(reply);
     const bool framed =
         (text.starts_with('{') && text.ends_with('}')) || (text.starts_with('[') && text.ends_with(']'));
     return framed ? Json::Parse(text) : std::nullopt;
