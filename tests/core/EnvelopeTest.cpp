@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -118,7 +119,6 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
-        {502, "<html>bad gateway</html>", "error 0; tip <html>bad gateway</html>"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
     };
     for (const auto& [status, body, outcome] : cases) {
@@ -133,6 +133,31 @@ TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
         EXPECT_EQ(Outcome(framed), "push role; time 8");
     for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
         EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");
+}
+
+TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
+    const std::string script = "<script>if (a<b) document.write('</p>');" + std::string(5000, 'x') + "</script>";
+    const std::vector<std::pair<int, std::string>> pages{
+        {401, "<html><head><title>401 Authorization Required</title>" + script + "</head><body>nginx</body></html>"},
+        {403, "\n<!DOCTYPE html>\n<HTML lang=\"zh\"><body><h1>禁止访问</h1></body></HTML>"},
+        {506, "<html><title> 服务器\n维护中 &amp; 升级 </title></html>"},
+        {502, "<html><head>" + script +
+                  "<style>p{color:red}</style></head><body><!-- <p>hidden</p> -->\n"
+                  "<h1>Bad <b>Gateway</b> &#x6C34;&#27850;&lt;&#0;&nosuch;</h1><p>the second line</p></body></html>"},
+        {504, "<html><title>" + std::string(60, 'y') + "</title></html>"},
+        {500, "<html><body><script>nothing()</script></body></html>"},
+        {503, "<htmlish>not a page</htmlish>"},
+    };
+    std::vector<std::string> outcomes;
+    for (const auto& [status, page] : pages) {
+        remote.Answer(status, page);
+        outcomes.push_back(Outcome(Request(remote.Url())));
+    }
+    EXPECT_THAT(outcomes,
+                ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
+                            "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
+                            "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
+                            "error 503; tip HTTP 503"));
 }
 
 TEST_F(EnvelopeTest, EachFailedExchangeHasItsCodeAndTip) {

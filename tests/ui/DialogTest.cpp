@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/GameEvent.h"
@@ -123,6 +124,28 @@ TEST_F(DialogTest, AnExpiredLoginLeadsBackToTheLoginScreenWithNothingLeftOver) {
     EXPECT_EQ(UIManager::GetTopView("Main"), nullptr);
     EXPECT_EQ(EventCenter::ListenerCount(GameEvent::itemsChange), listeners);
     EXPECT_EQ(Model().GetHeroNum() + Model().ssrNum + Model().greenNum + Model().pinkNum, 0);
+}
+
+TEST_F(DialogTest, AGatewaysErrorPageIsReadForItsStatusAndItsTitle) {
+    const auto page = [](const std::string& title) {
+        return fmt::format(
+            "<html><head><title>{0}</title><script>setTimeout(location.reload, 1)</script></head>"
+            "<body><center><h1>{0}</h1></center><hr><center>nginx</center></body></html>",
+            title);
+    };
+    FakeReply("/Role/getDailyReward", page("502 Bad Gateway"), 502);
+    Tap("dailyBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]502 Bad Gateway[/color]"));
+    EXPECT_FALSE(Sees(ComName::TipWindow));
+
+    FakeReply("/Role/getDailyReward", page("401 Authorization Required"), 401);
+    LocalData::SetInt("隐私政策", 0);
+    Tap("dailyBtn");
+    Look("dialog-relogin-page");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]授权已过期，请重新登录[/color]"));
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    Tap("completeBtn");
+    EXPECT_TRUE(Sees("LoginTap"));
 }
 
 TEST_F(DialogTest, MaintenanceOffersToQuit) {
