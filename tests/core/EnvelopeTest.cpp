@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "core/net/Http.h"
 #include "core/net/Request.h"
 #include "core/net/Result.h"
+#include "platform/engine/graphics/Color.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Time.h"
 #include "platform/engine/web/Web.h"
@@ -158,6 +160,26 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
                             "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
                             "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
                             "error 503; tip HTTP 503"));
+}
+
+TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
+    const std::string markup = "[size=400]巨[/size][color=#00FF00]绿[/color]";
+    std::vector<StyledText> shown;
+    BaseController::OnMsg([&](const std::string& tip) { shown.push_back(Markup::Parse(tip)); });
+    remote.Answer(200, JsonValue{{"statusCode", 5011}, {"message", markup}}.dump());
+    Await(BaseController::Post(Request(remote.Url())));
+    const std::string title = "[color=#00FF00]绿[/color]";
+    remote.Answer(502, "<html><title>" + title + "</title></html>");
+    Await(BaseController::Post(Request(remote.Url())));
+
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(Markup::ToUtf8(shown[0]), markup);
+    EXPECT_EQ(Markup::ToUtf8(shown[1]), title);
+    for (const StyledText& tip : shown) {
+        EXPECT_TRUE(std::ranges::all_of(tip, [](const StyledCharacter& character) {
+            return character.color == Color::FromHex("FF0000") && !character.size;
+        }));
+    }
 }
 
 TEST_F(EnvelopeTest, EachFailedExchangeHasItsCodeAndTip) {

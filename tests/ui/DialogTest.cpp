@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/GameEvent.h"
+#include "core/data/JsonValue.h"
 #include "core/events/EventCenter.h"
 #include "core/net/BaseController.h"
 #include "core/storage/LocalData.h"
@@ -146,6 +147,18 @@ TEST_F(DialogTest, AGatewaysErrorPageIsReadForItsStatusAndItsTitle) {
     EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
     Tap("completeBtn");
     EXPECT_TRUE(Sees("LoginTap"));
+}
+
+TEST_F(DialogTest, AServersMessageIsShownAsText) {
+    const std::string markup = "[size=400]巨[/size][color=#00FF00]绿[/color]";
+    FakeReply("/Role/getDailyReward", JsonValue{{"code", 5003}, {"message", markup}}.dump());
+    Tap("dailyBtn");
+    Look("dialog-refusal-markup");
+    EXPECT_EQ(Text(std::string(ComName::Label_Tip) + "/title"), markup);
+
+    FakeReply("/Role/getDailyReward", JsonValue{{"code", 506}, {"message", markup}}.dump());
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), markup);
 }
 
 TEST_F(DialogTest, MaintenanceOffersToQuit) {

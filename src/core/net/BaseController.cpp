@@ -14,6 +14,7 @@
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/RunLocal.h"
 #include "platform/engine/web/Web.h"
+#include "platform/widgets/text/Markup.h"
 
 namespace tavrelle {
 
@@ -45,7 +46,8 @@ void Close(const Request& request) {
 }
 
 void ShowMessage(const Result& result) {
-    Call(state->msgCb, StringExtension::Red(result.message));
+    // The message is the server's text, not markup: only the red is the client's own.
+    Call(state->msgCb, StringExtension::Red(Markup::Escape(result.message)));
 }
 
 void RaiseError(const Result& result) {
