@@ -10,6 +10,7 @@
 #include "game/rules/role/AccountType.h"
 #include "game/rules/tables/SysNotice.h"
 #include "server/frame/Call.h"
+#include "server/frame/Player.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Routes.h"
 #include "server/frame/Secrets.h"
@@ -104,6 +105,10 @@ JsonValue ResetPassword(Call& call) {
     const Account account = Authenticate(call, "phone", "password");
     call.database.Execute("UPDATE accounts SET password = ? WHERE name = ?",
                           call.secrets.HashPassword(call.fields.Text("newPassword")), account.name);
+    // Whoever knew the old password may be logged in still.
+    call.secrets.EndSessions(Secrets::Audience::UserCentre, account.openId);
+    if (const auto playerId = Player::IdOf(call.database, account.openId))
+        call.secrets.EndSessions(Secrets::Audience::Game, *playerId);
     return JsonValue::object();
 }
 

@@ -203,6 +203,18 @@ TEST_F(LoginTest, AServerWhoseRepliesEndInALineBreakLetsPlayersIn) {
     EXPECT_THAT(TakeTips(), IsEmpty());
 }
 
+TEST_F(LoginTest, APasswordChangedElsewhereAsksThisDeviceToLogInAgain) {
+    Play();
+    const User& visitor = *Users().current;
+    backend->Handle({"/user/resetPassword", JsonValue{{"phone", visitor.account},
+                                                      {"password", StringExtension::GetMD5_16(visitor.password)},
+                                                      {"newPassword", StringExtension::GetMD5_16("changed")}}
+                                                .dump()});
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    EXPECT_EQ(Text("completeBtn"), "重新登录");
+}
+
 TEST_F(LoginTest, AFailedAutomaticLoginOffersToRetry) {
     Play();
     const std::string server = std::exchange(options.server, "http://127.0.0.1:1");

@@ -46,6 +46,32 @@ TEST_F(AccountsTest, TheUserCentreChecksEveryPasswordAndBindsOnce) {
     EXPECT_EQ(Post("/update/checkUpdate", R"({"id":7})")["data"].dump(), R"({"version":"1.1.28","url":""})");
 }
 
+TEST_F(AccountsTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
+    const auto logIn = [this](const std::string& password) {
+        return Post("/user/login", JsonValue{{"account", "player-one"}, {"password", password}}.dump())["data"];
+    };
+    const auto init = [this](const JsonValue& user) {
+        return Post("/role/init", JsonValue{{"token", user["token"]}, {"openId", user["openId"]}}.dump());
+    };
+    const JsonValue earlierUser = logIn("0123456789ABCDEF");
+    const std::string earlierGame = token;
+    LogIn("player-two");
+    const std::string otherGame = token;
+
+    token = earlierGame;
+    ExpectStatuses({{"/user/resetPassword",
+                     R"({"phone":"player-one","password":"0123456789ABCDEF","newPassword":"FEDCBA9876543210"})", 200},
+                    {"/role/getAdFree", "", 401}});
+    EXPECT_EQ(init(earlierUser)["statusCode"], 401);
+
+    const JsonValue reply = init(logIn("FEDCBA9876543210"));
+    token = Pushed(reply, GameEvent::tokenChange);
+    EXPECT_NE(token, earlierGame);
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+    token = otherGame;
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+}
+
 TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
     ExpectStatuses({{"/Role/changeName", R"({"name":"宋"})", 400},
                     {"/Role/changeName", R"({"name":"宋\n江"})", 400},
