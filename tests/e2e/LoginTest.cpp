@@ -422,6 +422,16 @@ TEST_F(LoginTest, TheFirstNameIsFreeAndLaterOnesCostJade) {
     EXPECT_EQ(Text("Main/stoneBtn"), "0");
 }
 
+TEST_F(LoginTest, AnInvisibleNameIsRefusedInWords) {
+    Play();
+    Tap("nameEditerBtn");
+    driver->Type("nameInput", "\u200B\u200B");
+    Tap("okBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]名字不能含有看不见的字符[/color]"));
+    EXPECT_TRUE(Sees("ChangeName"));
+    EXPECT_EQ(Model().main.playerName, "");
+}
+
 TEST_F(LoginTest, AGiftCodeIsRedeemedOnce) {
     Play();
     Edit([](server::GameCall& call) {

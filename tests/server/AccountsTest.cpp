@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -81,6 +82,29 @@ TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
     LogIn("player-two");
     ExpectStatuses(
         {{"/Role/changeName", R"({"name":"及时雨"})", 4009}, {"/Role/changeName", R"({"name":"宋江"})", 200}});
+}
+
+TEST_F(AccountsTest, ANameIsReadAsItIsOrRefused) {
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"\u200B\u200B", "名字不能含有看不见的字符"},
+        {"宋\u200B江", "名字不能含有看不见的字符"},
+        {"\u202E江宋", "名字不能含有看不见的字符"},
+        {"\uFEFF宋江", "名字不能含有看不见的字符"},
+        {"宋\u2028江", "名字不能含有看不见的字符"},
+        {"宋\u2029江", "名字不能含有看不见的字符"},
+        {"宋\u00AD江", "名字不能含有看不见的字符"},
+        {"宋江\U000E0041", "名字不能含有看不见的字符"},
+        {"宋\u0085江", "名字不能含有看不见的字符"},
+        {"\u3000\u3000", "名字不能只有空白"},
+        {"\u3164\u3164\uFE0F", "名字不能只有空白"},
+        {"宋 江", "名字不能含有空白"},
+        {"宋\u3000江", ""},
+    };
+    for (const auto& [name, refusal] : names) {
+        const JsonValue reply = Post("/Role/changeName", JsonValue{{"name", name}}.dump());
+        EXPECT_EQ(reply.value("message", ""), refusal) << name;
+    }
+    EXPECT_EQ(State().main.playerName, "宋\u3000江");
 }
 
 TEST_F(AccountsTest, ASignedCallCountsOnceAndOnlyWithTheKey) {
