@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
+#include <utf8.h>
 
 #include "core/data/JsonValue.h"
 #include "core/data/StatusCode.h"
@@ -20,7 +24,8 @@ namespace tavrelle::server {
 
 namespace {
 
-constexpr std::size_t kLongestAccount = 128;
+/// In characters: as many as the client's account field takes, whatever the script.
+constexpr std::size_t kLongestAccount = 64;
 constexpr std::size_t kOpenIdBytes = 16;
 
 /// A name and password that lead to a player. A binding gives the same open id a second one.
@@ -31,6 +36,19 @@ struct Account {
     AccountType type{};
 };
 
+/// The account that the field names. It is bounded by the request alone, so that accounts made under an older
+/// limit are still found.
+std::string AccountName(const Call& call, std::string_view field) {
+    return call.fields.Text(field, std::numeric_limits<std::size_t>::max());
+}
+
+std::string NewAccountName(const Call& call, std::string_view field) {
+    std::string name = AccountName(call, field);
+    if (static_cast<std::size_t>(utf8::distance(name.begin(), name.end())) > kLongestAccount)
+        throw Refusal(StatusCode::BadRequest, fmt::format("账号不能超过{}个字符", kLongestAccount));
+    return name;
+}
+
 std::optional<Account> FindAccount(Call& call, const std::string& name) {
     auto rows = call.database.Query("SELECT password, openId, type FROM accounts WHERE name = ?", name);
     if (!rows.executeStep()) return std::nullopt;
@@ -39,7 +57,7 @@ std::optional<Account> FindAccount(Call& call, const std::string& name) {
 }
 
 Account ExistingAccount(Call& call, std::string_view nameField) {
-    const auto account = FindAccount(call, call.fields.Text(nameField, kLongestAccount));
+    const auto account = FindAccount(call, AccountName(call, nameField));
     return Existing(account, StatusCode::AccountNotRegistered, "账号未注册");
 }
 
@@ -51,7 +69,7 @@ std::optional<std::string> BoundName(Call& call, const Account& account) {
 
 Account AddAccount(Call& call, std::string_view nameField, AccountType type,
                    std::string openId = Secrets::RandomHex(kOpenIdBytes)) {
-    const std::string name = call.fields.Text(nameField, kLongestAccount);
+    const std::string name = NewAccountName(call, nameField);
     Require(!FindAccount(call, name), StatusCode::AccountRegistered, "账号已被注册");
     Account account{name, call.secrets.HashPassword(call.fields.Text("password")), std::move(openId), type};
     call.database.Execute("INSERT INTO accounts VALUES (?, ?, ?, ?)", name, account.passwordHash, account.openId,
@@ -85,7 +103,7 @@ JsonValue Login(Call& call) {
 }
 
 JsonValue RegAndLogin(Call& call) {
-    if (FindAccount(call, call.fields.Text("account", kLongestAccount))) return Login(call);
+    if (FindAccount(call, AccountName(call, "account"))) return Login(call);
     return Admit(call, AddAccount(call, "account", AccountType::ThirdParty));
 }
 

@@ -143,6 +143,18 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndLogsIn) {
     EXPECT_TRUE(Users().IsBindAccount());
 }
 
+TEST_F(LoginTest, AsLongAnAccountAsTheFieldTakesRegistersAndLogsIn) {
+    std::string account;
+    for (int i = 0; i < 13; ++i) account += "及时雨宋江";
+    StartAs("m4399");
+    Tap("regBtn");
+    Submit({account, "timely-rain", "timely-rain"});
+    Submit({account, "timely-rain"}, "loginBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("注册成功"));
+    EXPECT_TRUE(Sees("Menu"));
+    EXPECT_EQ(Users().account, account.substr(0, 64 * std::string_view("宋").size()));
+}
+
 TEST_F(LoginTest, InputsAreCheckedInOrderBeforeAnythingIsSent) {
     const auto expect = [this](std::string_view button, const std::vector<std::pair<Texts, std::string>>& cases) {
         for (const auto& [inputs, tip] : cases) {

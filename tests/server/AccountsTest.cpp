@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -45,6 +46,28 @@ TEST_F(AccountsTest, TheUserCentreChecksEveryPasswordAndBindsOnce) {
     });
     EXPECT_EQ(Post("/user/getAccountType", R"({"account":"visitor"})")["data"].dump(), R"({"type":2})");
     EXPECT_EQ(Post("/update/checkUpdate", R"({"id":7})")["data"].dump(), R"({"version":"1.1.28","url":""})");
+}
+
+TEST_F(AccountsTest, AnAccountOfSixtyFourCharactersInAnyScriptCanRegisterAndLogIn) {
+    std::string chinese, emoji;
+    for (int i = 0; i < 64; ++i) chinese += "宋", emoji += "\U0001F600";
+    const std::string older(128, 'o');
+    Edit([&](server::GameCall& call) {
+        call.database.Execute("INSERT INTO accounts VALUES (?, ?, 'older-open-id', 2)", older,
+                              call.secrets.HashPassword("P"));
+    });
+    const auto body = [](std::string_view field, const std::string& account) {
+        return JsonValue{{field, account}, {"password", "P"}}.dump();
+    };
+    ExpectStatuses({{"/user/register", body("phone", chinese), 200},
+                    {"/user/login", body("account", chinese), 200},
+                    {"/user/regAndLogin", body("account", emoji), 200},
+                    {"/user/login", body("account", emoji), 200},
+                    {"/user/login", body("account", older), 200}});
+    for (const auto& [path, field] :
+         {std::pair{"/user/register", "phone"}, {"/user/regAndLogin", "account"}, {"/user/vregister", "account"}}) {
+        EXPECT_EQ(Post(path, body(field, chinese + "江"))["message"], "账号不能超过64个字符") << path;
+    }
 }
 
 TEST_F(AccountsTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
