@@ -131,7 +131,8 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
 
 TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
     const std::string record = R"({"code":200,"data":{"change":1101,"data":"role"},"timestamp":8})";
-    for (const std::string& framed : {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v"})
+    for (const std::string& framed :
+         {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v", "\xEF\xBB\xBF" + record + "\n"})
         EXPECT_EQ(Outcome(framed), "push role; time 8");
     for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
         EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");

@@ -68,9 +68,11 @@ void ReportTransportFailure(Result& result) {
     ShowMessage(result);
 }
 
-/// Servers and proxies may frame a reply with line breaks or blanks, which say nothing of what it holds.
+/// Servers and proxies may frame a reply with line breaks or blanks, and some editors and frameworks put a byte-order
+/// mark before it: none of these say anything of what it holds.
 std::string_view TrimmedReply(std::string_view text) {
-    constexpr std::string_view kAsciiSpace = " \t\n\r\f\v";
+    constexpr std::string_view kAsciiSpace = " \t\n\r\f\v", kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     const auto first = text.find_first_not_of(kAsciiSpace);
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kAsciiSpace) - first + 1);
