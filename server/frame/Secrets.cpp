@@ -53,9 +53,10 @@ Secrets::Secrets(Database& database, int passwordRounds) : database(database), p
 
 std::string Secrets::Issue(Audience audience, std::string_view subject) const {
     const std::string claim = Claim(audience, subject);
-    // The tokens of a subject whose sessions never ended are signed as they always were.
+    // The tokens of a subject whose sessions never ended are signed as they always were. A later count goes first,
+    // where no claim can begin, so that no two counts and claims sign the same text.
     const int generation = Generation(claim);
-    const std::string signedText = generation == 0 ? claim : fmt::format("{}#{}", claim, generation);
+    const std::string signedText = generation == 0 ? claim : fmt::format("{}:{}", generation, claim);
     std::string signature(kKeyBytes, '\0');
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), In(signedText), signedText.size(), Out(signature),
               nullptr))
