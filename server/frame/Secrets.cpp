@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -26,6 +27,11 @@ unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+/// The first two parts of a token: what it is for, and whom it names.
+std::string Claim(Secrets::Audience audience, std::string_view subject) {
+    return fmt::format("{}.{}", audience == Secrets::Audience::Game ? "game" : "user", subject);
+}
+
 /// "rounds salt digest"
 std::string Stretch(std::string_view password, int rounds, std::string_view salt) {
     std::string digest(kKeyBytes, '\0');
@@ -38,18 +44,34 @@ std::string Stretch(std::string_view password, int rounds, std::string_view salt
 
 }  // namespace
 
-Secrets::Secrets(Database& database, int passwordRounds) : passwordRounds(passwordRounds) {
+Secrets::Secrets(Database& database, int passwordRounds) : database(database), passwordRounds(passwordRounds) {
     database.Execute("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     database.Execute("INSERT OR IGNORE INTO secrets VALUES ('signing', ?)", RandomHex(kKeyBytes));
+    database.Execute("CREATE TABLE IF NOT EXISTS sessions (claim TEXT PRIMARY KEY, generation INTEGER NOT NULL)");
     key = database.Find("SELECT value FROM secrets WHERE name = 'signing'").value();
 }
 
 std::string Secrets::Issue(Audience audience, std::string_view subject) const {
-    const std::string claim = fmt::format("{}.{}", audience == Audience::Game ? "game" : "user", subject);
+    const std::string claim = Claim(audience, subject);
+    // The tokens of a subject whose sessions never ended are signed as they always were. A later count goes first,
+    // where no claim can begin, so that no two counts and claims sign the same text.
+    const int generation = Generation(claim);
+    const std::string signedText = generation == 0 ? claim : fmt::format("{}:{}", generation, claim);
     std::string signature(kKeyBytes, '\0');
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), In(claim), claim.size(), Out(signature), nullptr))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), In(signedText), signedText.size(), Out(signature),
+              nullptr))
         throw std::runtime_error("cannot sign a token");
     return claim + "." + Crypto::Hex(signature);
+}
+
+void Secrets::EndSessions(Audience audience, std::string_view subject) const {
+    database.Execute("INSERT INTO sessions VALUES (?, 1) ON CONFLICT (claim) DO UPDATE SET generation = generation + 1",
+                     Claim(audience, subject));
+}
+
+int Secrets::Generation(const std::string& claim) const {
+    const auto generation = database.Find("SELECT generation FROM sessions WHERE claim = ?", claim);
+    return generation ? std::stoi(*generation) : 0;
 }
 
 std::optional<std::string> Secrets::Verify(Audience audience, std::string_view token) const {

@@ -8,6 +8,7 @@
 #include "game/rules/tables/SysGlobal.h"
 #include "game/rules/tables/SysResource.h"
 #include "server/frame/Call.h"
+#include "server/frame/NameCharacters.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Routes.h"
 #include "server/topics/Topics.h"
@@ -16,13 +17,23 @@ namespace tavrelle::server {
 
 namespace {
 
-void ChangeName(GameCall& call) {
+/// A name that every player can read as it is, and tell from the others.
+std::string ReadableName(const Call& call) {
     const std::string name = call.fields.Text("name");
     const std::u16string units = utf8::utf8to16(name);
     Require(units.size() >= Role::kShortestName && units.size() <= Role::kLongestName, StatusCode::BadRequest,
             "名字长度在2~8个字符");
     Require(std::ranges::none_of(units, [](char16_t unit) { return unit <= u' '; }), StatusCode::BadRequest,
             "名字不能含有空白");
+    const std::u32string characters = utf8::utf8to32(name);
+    Require(std::ranges::none_of(characters, NameCharacters::IsHidden), StatusCode::BadRequest,
+            "名字不能含有看不见的字符");
+    Require(!std::ranges::all_of(characters, NameCharacters::IsBlank), StatusCode::BadRequest, "名字不能只有空白");
+    return name;
+}
+
+void ChangeName(GameCall& call) {
+    const std::string name = ReadableName(call);
     Require(!call.database.Find("SELECT 1 FROM names WHERE name = ?", name), StatusCode::RoleAlreadyHasPlayerName,
             "名字已被使用");
 

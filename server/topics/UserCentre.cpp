@@ -1,15 +1,20 @@
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
+#include <utf8.h>
 
 #include "core/data/JsonValue.h"
 #include "core/data/StatusCode.h"
 #include "game/rules/role/AccountType.h"
 #include "game/rules/tables/SysNotice.h"
 #include "server/frame/Call.h"
+#include "server/frame/Player.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Routes.h"
 #include "server/frame/Secrets.h"
@@ -19,7 +24,8 @@ namespace tavrelle::server {
 
 namespace {
 
-constexpr std::size_t kLongestAccount = 128;
+/// In characters: as many as the client's account field takes, whatever the script.
+constexpr std::size_t kLongestAccount = 64;
 constexpr std::size_t kOpenIdBytes = 16;
 
 /// A name and password that lead to a player. A binding gives the same open id a second one.
@@ -30,6 +36,19 @@ struct Account {
     AccountType type{};
 };
 
+/// The account that the field names. It is bounded by the request alone, so that accounts made under an older
+/// limit are still found.
+std::string AccountName(const Call& call, std::string_view field) {
+    return call.fields.Text(field, std::numeric_limits<std::size_t>::max());
+}
+
+std::string NewAccountName(const Call& call, std::string_view field) {
+    std::string name = AccountName(call, field);
+    if (static_cast<std::size_t>(utf8::distance(name.begin(), name.end())) > kLongestAccount)
+        throw Refusal(StatusCode::BadRequest, fmt::format("账号不能超过{}个字符", kLongestAccount));
+    return name;
+}
+
 std::optional<Account> FindAccount(Call& call, const std::string& name) {
     auto rows = call.database.Query("SELECT password, openId, type FROM accounts WHERE name = ?", name);
     if (!rows.executeStep()) return std::nullopt;
@@ -38,7 +57,7 @@ std::optional<Account> FindAccount(Call& call, const std::string& name) {
 }
 
 Account ExistingAccount(Call& call, std::string_view nameField) {
-    const auto account = FindAccount(call, call.fields.Text(nameField, kLongestAccount));
+    const auto account = FindAccount(call, AccountName(call, nameField));
     return Existing(account, StatusCode::AccountNotRegistered, "账号未注册");
 }
 
@@ -50,7 +69,7 @@ std::optional<std::string> BoundName(Call& call, const Account& account) {
 
 Account AddAccount(Call& call, std::string_view nameField, AccountType type,
                    std::string openId = Secrets::RandomHex(kOpenIdBytes)) {
-    const std::string name = call.fields.Text(nameField, kLongestAccount);
+    const std::string name = NewAccountName(call, nameField);
     Require(!FindAccount(call, name), StatusCode::AccountRegistered, "账号已被注册");
     Account account{name, call.secrets.HashPassword(call.fields.Text("password")), std::move(openId), type};
     call.database.Execute("INSERT INTO accounts VALUES (?, ?, ?, ?)", name, account.passwordHash, account.openId,
@@ -84,7 +103,7 @@ JsonValue Login(Call& call) {
 }
 
 JsonValue RegAndLogin(Call& call) {
-    if (FindAccount(call, call.fields.Text("account", kLongestAccount))) return Login(call);
+    if (FindAccount(call, AccountName(call, "account"))) return Login(call);
     return Admit(call, AddAccount(call, "account", AccountType::ThirdParty));
 }
 
@@ -104,6 +123,10 @@ JsonValue ResetPassword(Call& call) {
     const Account account = Authenticate(call, "phone", "password");
     call.database.Execute("UPDATE accounts SET password = ? WHERE name = ?",
                           call.secrets.HashPassword(call.fields.Text("newPassword")), account.name);
+    // Whoever knew the old password may be logged in still.
+    call.secrets.EndSessions(Secrets::Audience::UserCentre, account.openId);
+    if (const auto playerId = Player::IdOf(call.database, account.openId))
+        call.secrets.EndSessions(Secrets::Audience::Game, *playerId);
     return JsonValue::object();
 }
 

@@ -13,6 +13,7 @@
 #include "game/rules/tables/SysRole.h"
 #include "platform/engine/run/Action.h"
 #include "platform/engine/system/Device.h"
+#include "platform/widgets/text/Markup.h"
 #include "ui/dialogs/TipWindow.h"
 
 namespace tavrelle {
@@ -45,7 +46,9 @@ void RoleModel::OnLogined() {
 }
 
 void RoleModel::OnMaintenance(const std::string& msg) {
-    TipWindow::ShowView().SetDesc(msg).SetBtnTitle("退出游戏").SetCompleteAction([] { Device::Quit(); });
+    TipWindow::ShowView().SetDesc(Markup::Escape(msg)).SetBtnTitle("退出游戏").SetCompleteAction([] {
+        Device::Quit();
+    });
 }
 
 std::vector<std::shared_ptr<Item>> RoleModel::GetItems() const {
@@ -104,7 +107,7 @@ void RoleModel::OnErrorEvent(StatusCode code, const std::string& msg) {
 }
 
 void RoleModel::OnUnauthorized(const std::string& msg) {
-    TipWindow::ShowView().SetDesc(msg).SetBtnTitle("重新登录").SetCompleteAction(Slots::Get().logout);
+    TipWindow::ShowView().SetDesc(Markup::Escape(msg)).SetBtnTitle("重新登录").SetCompleteAction(Slots::Get().logout);
 }
 
 void RoleModel::OnTokenChange(const JsonValue& data) {

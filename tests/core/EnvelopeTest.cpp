@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 #include "core/net/Http.h"
 #include "core/net/Request.h"
 #include "core/net/Result.h"
+#include "platform/engine/graphics/Color.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Time.h"
 #include "platform/engine/web/Web.h"
@@ -61,6 +64,11 @@ protected:
         happened.clear();
         Await(BaseController::Post(request.SetShowLock(false)));
         return fmt::format("{}", fmt::join(happened, "; "));
+    }
+    /// The outcome of a call that the server answers with that text.
+    std::string Outcome(const std::string& reply) {
+        remote.Answer(200, reply);
+        return Outcome(Request(remote.Url()));
     }
 };
 
@@ -113,12 +121,65 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
-        {502, "<html>bad gateway</html>", "error 0; tip <html>bad gateway</html>"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
     };
     for (const auto& [status, body, outcome] : cases) {
         remote.Answer(status, body);
         EXPECT_EQ(Outcome(Request(remote.Url())), outcome);
+    }
+}
+
+TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
+    const std::string record = R"({"code":200,"data":{"change":1101,"data":"role"},"timestamp":8})";
+    for (const std::string& framed :
+         {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v", "\xEF\xBB\xBF" + record + "\n"})
+        EXPECT_EQ(Outcome(framed), "push role; time 8");
+    for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
+        EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");
+}
+
+TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
+    const std::string script = "<script>if (a<b) document.write('</p>');" + std::string(5000, 'x') + "</script>";
+    const std::vector<std::pair<int, std::string>> pages{
+        {401, "<html><head><title>401 Authorization Required</title>" + script + "</head><body>nginx</body></html>"},
+        {403, "\n<!DOCTYPE html>\n<HTML lang=\"zh\"><body><h1>禁止访问</h1></body></HTML>"},
+        {506, "<html><title> 服务器\n维护中 &amp; 升级 </title></html>"},
+        {502, "<html><head>" + script +
+                  "<style>p{color:red}</style></head><body><!-- <p>hidden</p> -->\n"
+                  "<h1>Bad <b>Gateway</b> &#x6C34;&#27850;&lt;&#0;&nosuch;</h1><p>the second line</p></body></html>"},
+        {504, "<html><title>" + std::string(60, 'y') + "</title></html>"},
+        {500, "<html><body><script>nothing()</script></body></html>"},
+        {503, "<htmlish>not a page</htmlish>"},
+    };
+    std::vector<std::string> outcomes;
+    for (const auto& [status, page] : pages) {
+        remote.Answer(status, page);
+        outcomes.push_back(Outcome(Request(remote.Url())));
+    }
+    EXPECT_THAT(outcomes,
+                ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
+                            "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
+                            "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
+                            "error 503; tip HTTP 503"));
+}
+
+TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
+    const std::string markup = "[size=400]巨[/size][color=#00FF00]绿[/color]";
+    std::vector<StyledText> shown;
+    BaseController::OnMsg([&](const std::string& tip) { shown.push_back(Markup::Parse(tip)); });
+    remote.Answer(200, JsonValue{{"statusCode", 5011}, {"message", markup}}.dump());
+    Await(BaseController::Post(Request(remote.Url())));
+    const std::string title = "[color=#00FF00]绿[/color]";
+    remote.Answer(502, "<html><title>" + title + "</title></html>");
+    Await(BaseController::Post(Request(remote.Url())));
+
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(Markup::ToUtf8(shown[0]), markup);
+    EXPECT_EQ(Markup::ToUtf8(shown[1]), title);
+    for (const StyledText& tip : shown) {
+        EXPECT_TRUE(std::ranges::all_of(tip, [](const StyledCharacter& character) {
+            return character.color == Color::FromHex("FF0000") && !character.size;
+        }));
     }
 }
 

@@ -143,6 +143,18 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndLogsIn) {
     EXPECT_TRUE(Users().IsBindAccount());
 }
 
+TEST_F(LoginTest, AsLongAnAccountAsTheFieldTakesRegistersAndLogsIn) {
+    std::string account;
+    for (int i = 0; i < 13; ++i) account += "及时雨宋江";
+    StartAs("m4399");
+    Tap("regBtn");
+    Submit({account, "timely-rain", "timely-rain"});
+    Submit({account, "timely-rain"}, "loginBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("注册成功"));
+    EXPECT_TRUE(Sees("Menu"));
+    EXPECT_EQ(Users().account, account.substr(0, 64 * std::string_view("宋").size()));
+}
+
 TEST_F(LoginTest, InputsAreCheckedInOrderBeforeAnythingIsSent) {
     const auto expect = [this](std::string_view button, const std::vector<std::pair<Texts, std::string>>& cases) {
         for (const auto& [inputs, tip] : cases) {
@@ -185,6 +197,34 @@ TEST_F(LoginTest, ABoundVisitorIsReachedByTheOldCredentialsAndTheNew) {
     LogOut();
     Submit({"wuyong123", "the-wizard"}, "loginBtn");
     EXPECT_EQ(Model().GetPlayerId(), playerId);
+}
+
+TEST_F(LoginTest, AServerWhoseRepliesEndInALineBreakLetsPlayersIn) {
+    const auto frame = [this](std::string before, std::string after) {
+        tamper = [=](const server::Server::Request&, server::Server::Reply& reply) {
+            reply.body = before + reply.body + after;
+        };
+    };
+    frame("", "\n");
+    Play();
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    Stop();
+    frame("  ", "\r\n");
+    Start();
+    WaitFor("Menu");
+    EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+TEST_F(LoginTest, APasswordChangedElsewhereAsksThisDeviceToLogInAgain) {
+    Play();
+    const User& visitor = *Users().current;
+    backend->Handle({"/user/resetPassword", JsonValue{{"phone", visitor.account},
+                                                      {"password", StringExtension::GetMD5_16(visitor.password)},
+                                                      {"newPassword", StringExtension::GetMD5_16("changed")}}
+                                                .dump()});
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    EXPECT_EQ(Text("completeBtn"), "重新登录");
 }
 
 TEST_F(LoginTest, AFailedAutomaticLoginOffersToRetry) {
@@ -392,6 +432,16 @@ TEST_F(LoginTest, TheFirstNameIsFreeAndLaterOnesCostJade) {
     SetItem(Res::kJade, 100);
     rename("及时雨");
     EXPECT_EQ(Text("Main/stoneBtn"), "0");
+}
+
+TEST_F(LoginTest, AnInvisibleNameIsRefusedInWords) {
+    Play();
+    Tap("nameEditerBtn");
+    driver->Type("nameInput", "\u200B\u200B");
+    Tap("okBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]名字不能含有看不见的字符[/color]"));
+    EXPECT_TRUE(Sees("ChangeName"));
+    EXPECT_EQ(Model().main.playerName, "");
 }
 
 TEST_F(LoginTest, AGiftCodeIsRedeemedOnce) {

@@ -1,5 +1,7 @@
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -46,6 +48,54 @@ TEST_F(AccountsTest, TheUserCentreChecksEveryPasswordAndBindsOnce) {
     EXPECT_EQ(Post("/update/checkUpdate", R"({"id":7})")["data"].dump(), R"({"version":"1.1.28","url":""})");
 }
 
+TEST_F(AccountsTest, AnAccountOfSixtyFourCharactersInAnyScriptCanRegisterAndLogIn) {
+    std::string chinese, emoji;
+    for (int i = 0; i < 64; ++i) chinese += "宋", emoji += "\U0001F600";
+    const std::string older(128, 'o');
+    Edit([&](server::GameCall& call) {
+        call.database.Execute("INSERT INTO accounts VALUES (?, ?, 'older-open-id', 2)", older,
+                              call.secrets.HashPassword("P"));
+    });
+    const auto body = [](std::string_view field, const std::string& account) {
+        return JsonValue{{field, account}, {"password", "P"}}.dump();
+    };
+    ExpectStatuses({{"/user/register", body("phone", chinese), 200},
+                    {"/user/login", body("account", chinese), 200},
+                    {"/user/regAndLogin", body("account", emoji), 200},
+                    {"/user/login", body("account", emoji), 200},
+                    {"/user/login", body("account", older), 200}});
+    for (const auto& [path, field] :
+         {std::pair{"/user/register", "phone"}, {"/user/regAndLogin", "account"}, {"/user/vregister", "account"}}) {
+        EXPECT_EQ(Post(path, body(field, chinese + "江"))["message"], "账号不能超过64个字符") << path;
+    }
+}
+
+TEST_F(AccountsTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
+    const auto logIn = [this](const std::string& password) {
+        return Post("/user/login", JsonValue{{"account", "player-one"}, {"password", password}}.dump())["data"];
+    };
+    const auto init = [this](const JsonValue& user) {
+        return Post("/role/init", JsonValue{{"token", user["token"]}, {"openId", user["openId"]}}.dump());
+    };
+    const JsonValue earlierUser = logIn("0123456789ABCDEF");
+    const std::string earlierGame = token;
+    LogIn("player-two");
+    const std::string otherGame = token;
+
+    token = earlierGame;
+    ExpectStatuses({{"/user/resetPassword",
+                     R"({"phone":"player-one","password":"0123456789ABCDEF","newPassword":"FEDCBA9876543210"})", 200},
+                    {"/role/getAdFree", "", 401}});
+    EXPECT_EQ(init(earlierUser)["statusCode"], 401);
+
+    const JsonValue reply = init(logIn("FEDCBA9876543210"));
+    token = Pushed(reply, GameEvent::tokenChange);
+    EXPECT_NE(token, earlierGame);
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+    token = otherGame;
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+}
+
 TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
     ExpectStatuses({{"/Role/changeName", R"({"name":"宋"})", 400},
                     {"/Role/changeName", R"({"name":"宋\n江"})", 400},
@@ -55,6 +105,29 @@ TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
     LogIn("player-two");
     ExpectStatuses(
         {{"/Role/changeName", R"({"name":"及时雨"})", 4009}, {"/Role/changeName", R"({"name":"宋江"})", 200}});
+}
+
+TEST_F(AccountsTest, ANameIsReadAsItIsOrRefused) {
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"\u200B\u200B", "名字不能含有看不见的字符"},
+        {"宋\u200B江", "名字不能含有看不见的字符"},
+        {"\u202E江宋", "名字不能含有看不见的字符"},
+        {"\uFEFF宋江", "名字不能含有看不见的字符"},
+        {"宋\u2028江", "名字不能含有看不见的字符"},
+        {"宋\u2029江", "名字不能含有看不见的字符"},
+        {"宋\u00AD江", "名字不能含有看不见的字符"},
+        {"宋江\U000E0041", "名字不能含有看不见的字符"},
+        {"宋\u0085江", "名字不能含有看不见的字符"},
+        {"\u3000\u3000", "名字不能只有空白"},
+        {"\u3164\u3164\uFE0F", "名字不能只有空白"},
+        {"宋 江", "名字不能含有空白"},
+        {"宋\u3000江", ""},
+    };
+    for (const auto& [name, refusal] : names) {
+        const JsonValue reply = Post("/Role/changeName", JsonValue{{"name", name}}.dump());
+        EXPECT_EQ(reply.value("message", ""), refusal) << name;
+    }
+    EXPECT_EQ(State().main.playerName, "宋\u3000江");
 }
 
 TEST_F(AccountsTest, ASignedCallCountsOnceAndOnlyWithTheKey) {

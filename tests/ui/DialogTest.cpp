@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/GameEvent.h"
+#include "core/data/JsonValue.h"
 #include "core/events/EventCenter.h"
 #include "core/net/BaseController.h"
 #include "core/storage/LocalData.h"
@@ -148,6 +150,40 @@ TEST_F(DialogTest, AnExpiredLoginLeadsBackToTheLoginScreenWithNothingLeftOver) {
     EXPECT_EQ(UIManager::GetTopView("Main"), nullptr);
     EXPECT_EQ(EventCenter::ListenerCount(GameEvent::itemsChange), listeners);
     EXPECT_EQ(Model().GetHeroNum() + Model().ssrNum + Model().greenNum + Model().pinkNum, 0);
+}
+
+TEST_F(DialogTest, AGatewaysErrorPageIsReadForItsStatusAndItsTitle) {
+    const auto page = [](const std::string& title) {
+        return fmt::format(
+            "<html><head><title>{0}</title><script>setTimeout(location.reload, 1)</script></head>"
+            "<body><center><h1>{0}</h1></center><hr><center>nginx</center></body></html>",
+            title);
+    };
+    FakeReply("/Role/getDailyReward", page("502 Bad Gateway"), 502);
+    Tap("dailyBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]502 Bad Gateway[/color]"));
+    EXPECT_FALSE(Sees(ComName::TipWindow));
+
+    FakeReply("/Role/getDailyReward", page("401 Authorization Required"), 401);
+    LocalData::SetInt("隐私政策", 0);
+    Tap("dailyBtn");
+    Look("dialog-relogin-page");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]授权已过期，请重新登录[/color]"));
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    Tap("completeBtn");
+    EXPECT_TRUE(Sees("LoginTap"));
+}
+
+TEST_F(DialogTest, AServersMessageIsShownAsText) {
+    const std::string markup = "[size=400]巨[/size][color=#00FF00]绿[/color]";
+    FakeReply("/Role/getDailyReward", JsonValue{{"code", 5003}, {"message", markup}}.dump());
+    Tap("dailyBtn");
+    Look("dialog-refusal-markup");
+    EXPECT_EQ(Text(std::string(ComName::Label_Tip) + "/title"), markup);
+
+    FakeReply("/Role/getDailyReward", JsonValue{{"code", 506}, {"message", markup}}.dump());
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), markup);
 }
 
 TEST_F(DialogTest, MaintenanceOffersToQuit) {

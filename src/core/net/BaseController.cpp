@@ -1,6 +1,7 @@
 #include "core/net/BaseController.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/RunLocal.h"
 #include "platform/engine/web/Web.h"
+#include "platform/widgets/text/Markup.h"
 
 namespace tavrelle {
 
@@ -44,7 +46,8 @@ void Close(const Request& request) {
 }
 
 void ShowMessage(const Result& result) {
-    Call(state->msgCb, StringExtension::Red(result.message));
+    // The message is the server's text, not markup: only the red is the client's own.
+    Call(state->msgCb, StringExtension::Red(Markup::Escape(result.message)));
 }
 
 void RaiseError(const Result& result) {
@@ -65,7 +68,18 @@ void ReportTransportFailure(Result& result) {
     ShowMessage(result);
 }
 
-std::optional<JsonValue> ParseReply(std::string_view text) {
+/// Servers and proxies may frame a reply with line breaks or blanks, and some editors and frameworks put a byte-order
+/// mark before it: none of these say anything of what it holds.
+std::string_view TrimmedReply(std::string_view text) {
+    constexpr std::string_view kAsciiSpace = " \t\n\r\f\v", kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const auto first = text.find_first_not_of(kAsciiSpace);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kAsciiSpace) - first + 1);
+}
+
+std::optional<JsonValue> ParseReply(std::string_view reply) {
+    const std::string_view text = TrimmedReply(reply);
     const bool framed =
         (text.starts_with('{') && text.ends_with('}')) || (text.starts_with('[') && text.ends_with(']'));
     return framed ? Json::Parse(text) : std::nullopt;

@@ -1,10 +1,12 @@
 #include "core/net/Http.h"
 
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/data/StatusCode.h"
+#include "core/net/ErrorPage.h"
 #include "platform/engine/run/Wait.h"
 
 namespace tavrelle {
@@ -55,8 +57,10 @@ void Http::SetWWWForm(WebForm& form, const JsonValue& parameters) {
 
 HttpResult Http::Return(WebResponse response) {
     if (!IsError(response)) return {.text = std::move(response.body)};
-    if (response.body.starts_with("<html>")) return {true, std::move(response.body)};
-    return {true, std::move(response.error), response.status};
+    // A gateway's page keeps the status, which decides what the player is asked to do next.
+    std::string error = ErrorPage::IsPage(response.body) ? ErrorPage::Text(response.body).value_or(response.error)
+                                                         : std::move(response.error);
+    return {true, std::move(error), response.status};
 }
 
 std::int64_t Http::NormalizedNetSpeed(std::int64_t ms, std::int64_t size) {
