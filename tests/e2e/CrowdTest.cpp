@@ -1,15 +1,22 @@
 #include <cstddef>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/JsonValue.h"
+#include "game/rules/tables/SysResource.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/widgets/lists/List.h"
 #include "server/Server.h"
+#include "server/frame/Call.h"
+#include "server/topics/Mail.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
+#include "support/WindowShape.h"
+#include "ui/manager/ComName.h"
 
 namespace tavrelle {
 
@@ -23,12 +30,16 @@ constexpr std::size_t kCrowd = 300;
 constexpr std::size_t kMostCells = 100;
 constexpr float kDragLength = 600;
 
-/// Grows every list of the value to `kCrowd` entries by repeating its own.
+/// Grows every list of the value to `kCrowd` entries by repeating its own. Of the entries of a list, the first has its
+/// own lists grown as well, which keeps a reply small enough to read in good time.
 void Crowd(JsonValue& value) {
-    if (!value.is_structured()) return;
-    for (JsonValue& member : value) Crowd(member);
+    if (value.is_object()) {
+        for (JsonValue& member : value) Crowd(member);
+    }
     if (!value.is_array() || value.empty()) return;
-    for (std::size_t index = value.size(); index < kCrowd; ++index) value.push_back(JsonValue(value[index % value.size()]));
+    for (std::size_t index = value.size(); index < kCrowd; ++index)
+        value.push_back(JsonValue(value[index % value.size()]));
+    Crowd(value.front());
 }
 
 /// Another server's replies: every list within each change record holds hundreds of entries.
@@ -41,7 +52,7 @@ void CrowdReply(const server::Server::Request&, server::Server::Reply& reply) {
     reply.body = body->dump();
 }
 
-class CrowdTest : public GameTest {
+class CrowdTest : public GameTest, public testing::WithParamInterface<WindowShape> {
 protected:
     /// The visitor comes back by himself, and the whole role comes through the tampering.
     void LogInAgain() {
@@ -61,24 +72,44 @@ protected:
             EXPECT_LE(overflow.x, reach.x + 1) << path << " spills out sideways";
             EXPECT_LE(overflow.y, reach.y + 1) << path << " spills out below";
             EXPECT_LE(list->Children().size(), kMostCells) << path << " has cells for all its items";
-            if (reach == Vec2()) continue;
+            // A list under a panel, or in a cell that is partly out of view, is dragged where it shows.
+            if (reach == Vec2() || !driver->CanTap(path)) continue;
             const Vec2 way = reach.y > 0 ? Vec2(0, -kDragLength) : Vec2(-kDragLength, 0);
             const Vec2 before = list->ScrollOffset();
             ASSERT_NO_THROW(driver->Drag(path, way)) << path;
             EXPECT_NE(list->ScrollOffset(), before) << path << " does not scroll";
+            // Back where it was, for the taps of the way on that count on the first items.
+            ASSERT_NO_THROW(driver->Drag(path, -way)) << path;
         }
     }
 };
 
-TEST_F(CrowdTest, EveryScreenHoldsHundredsInItsListsAndIsLeftByTaps) {
+TEST_P(CrowdTest, EveryScreenHoldsHundredsInItsListsAndIsLeftByTaps) {
+    options.windowSize = GetParam().size;
     Play();
-    Edit(Tour::MakeVeteran);
+    Edit([](server::GameCall& call) {
+        Tour::MakeVeteran(call);
+        for (std::size_t mail = 0; mail < kCrowd; ++mail)
+            server::SendMail(call, fmt::format("第{}封", mail + 1), "寨主亲启",
+                             {{SysResourceController::GetGoldSysId(), 1}});
+    });
+    // This player has fought nobody: his arena reports come from elsewhere.
+    server::Server::Reply records{200, R"({"statusCode":200,"data":[{"change":2011,"data":[
+        {"time":1799207000000,"type":2,"res":2,"playerName":"甲","rank1":7,"rank2":9}]}]})"};
+    CrowdReply({}, records);
+    FakeReply("/arena/getRecords", records.body);
     tamper = CrowdReply;
     LogInAgain();
-    for (const Tour::Stop& stop : Tour::Stops()) {
+    std::vector<Tour::Stop> stops = Tour::Stops();
+    // Lists that fill only on the way: the trial's records after its fight, and the arena's reports.
+    stops.push_back(Tour::Find(ComName::Test));
+    stops.push_back({ComName::Arena, {"fightBtn", "Arena/recordBtn"}});
+    std::set<std::string> looked;
+    for (const Tour::Stop& stop : stops) {
         const auto look = [&] {
             CheckListsOf(stop.screen);
-            Look(fmt::format("crowd-{}", stop.screen), 1);
+            const bool again = !looked.insert(stop.screen).second;
+            Look(fmt::format("crowd-{}-{}{}", GetParam().name, stop.screen, again ? "-again" : ""), 1);
         };
         try {
             Tour(*driver).Visit(stop, look);
@@ -88,6 +119,8 @@ TEST_F(CrowdTest, EveryScreenHoldsHundredsInItsListsAndIsLeftByTaps) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CrowdTest, testing::ValuesIn(kWindowShapes));
 
 }  // namespace
 

@@ -107,7 +107,15 @@ std::pair<int, int> List::WantedRange() {
 }
 
 void List::Measure() {
-    contentSize = numItems == 0 ? Vec2() : Vec2(Columns(), Rows()) * (CellSize() + gap) - gap + 2.F * padding;
+    if (numItems == 0) {
+        contentSize = {};
+    } else if (numItems <= std::ssize(places)) {
+        // The layout's places, wherever they lie.
+        contentSize = {};
+        for (int index = 0; index < numItems; ++index) contentSize = glm::max(contentSize, PlaceOf(index).End());
+    } else {
+        contentSize = Vec2(Columns(), Rows()) * (CellSize() + gap) - gap + 2.F * padding;
+    }
 }
 
 void List::Refill(bool redrawAll) {
