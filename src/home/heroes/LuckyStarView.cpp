@@ -83,7 +83,7 @@ void LuckyStarView::FreshUI() {
     viewCtr->Select(choosing ? Page::Choosing : Page::Chosen);
     list->SetSelectedIndex(static_cast<int>(std::ranges::find(choices, shown) - choices.begin()));
     list->SetTouchable(choosing);
-    // Once chosen, the list stands still, on the chosen hero.
+    // The selected hero is in view, also once the choice is made and the list can no longer be moved.
     list->ScrollToView(list->SelectedIndex());
     SelectHero(shown);
 }
