@@ -1,22 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "platform/engine/graphics/Geometry.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
+#include "support/WindowShape.h"
 
 namespace tavrelle {
 
 namespace {
 
 namespace {
-
-struct WindowShape {
-    const char* name;
-    PixelSize size;
-
-    friend std::ostream& operator<<(std::ostream& out, const WindowShape& shape) { return out << shape.name; }
-};
 
 class TourTest : public GameTest, public testing::WithParamInterface<WindowShape> {};
 
@@ -31,9 +24,7 @@ TEST_P(TourTest, EveryScreenIsReachedAndLeftByTaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TourTest,
-                         testing::Values(WindowShape{"phone", {1080, 1920}}, WindowShape{"small", {300, 600}},
-                                         WindowShape{"wide", {1280, 720}}));
+INSTANTIATE_TEST_SUITE_P(Windows, TourTest, testing::ValuesIn(kWindowShapes));
 
 }  // namespace
 

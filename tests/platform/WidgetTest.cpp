@@ -42,6 +42,7 @@ constexpr const char* kLayouts = R"(
   <text name="hint" size="400,60" text="一" show="tabs:first,second"><when on="tabs:second" text="二"/></text>
   <list name="list" item="Test/Row" rect="0,200,400,500" scroll="vertical" select="true"/>
   <text name="none" size="400,60" showWhenEmpty="list"/>
+  <list name="grid" item="Test/Bubble" rect="0,800,1000,500" columns="3" align="center" scroll="vertical"/>
   <input name="input" rect="500,200,500,100" prompt="账号" maxLength="8"/>
   <input name="secret" rect="500,300,500,100" password="true"/>
   <use component="Common/Button" name="corner" xy="820,2050" anchor="end"/>
@@ -92,6 +93,17 @@ TEST_F(WidgetTest, AVirtualListKeepsOnlyTheCellsInView) {
     list->SetNumItems(0);
     EXPECT_EQ(list->ScrollOffset().y, 0);
     EXPECT_TRUE(Sees("none"));
+}
+
+TEST_F(WidgetTest, AGridCentresALastRowThatIsNotFullVirtualOrNot) {
+    auto& grid = Get<List>("grid");
+    for (const bool isVirtual : {false, true}) {
+        if (isVirtual) grid.SetVirtual();
+        grid.SetNumItems(5);
+        EXPECT_EQ(grid.CellAt(2)->Position(), Vec2(650, 0)) << isVirtual;
+        EXPECT_EQ(grid.CellAt(3)->Position(), Vec2(200, 200)) << isVirtual;
+        EXPECT_EQ(grid.CellAt(4)->Position(), Vec2(500, 200)) << isVirtual;
+    }
 }
 
 TEST_F(WidgetTest, AFlickGlidesOnTheWheelScrollsAndClippedCellsTakeNoTouch) {

@@ -18,6 +18,7 @@ public:
     void SetView(Component* component) override {
         UIComponent::SetView(component);
         closeBtn->onClick.Add([this] { view->SetVisible(false); });
+        list->SetVirtual();
         list->SetItemRenderer([this](int index, Component* cell) {
             AddComponent<RecordItem>(cell).SetInfo(arenaModel->records.at(index)).Fresh();
         });

@@ -29,6 +29,7 @@ void BossView::FreshTeamsUI() {
 void BossView::OnCreate() {
     BattleScreen::OnCreate();
     bossItem = &AddComponent<BossItem>(bossCom);
+    bossList->SetVirtual();
     bossList->SetItemRenderer([this](int index, Component* cell) { ItemRenderer(index, cell); });
     teamList->SetItemRenderer([this](int index, Component* cell) { ItemTeamRenderer(index, cell); });
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/widgets/lists/ScrollPane.h"
+
 namespace tavrelle {
 
 bool DrawOutcomeView::SetOutcome(std::shared_ptr<LuckyDraw> lucky, std::vector<LuckyDrawItem> items) {
@@ -11,6 +13,11 @@ bool DrawOutcomeView::SetOutcome(std::shared_ptr<LuckyDraw> lucky, std::vector<L
     luckyDraw = std::move(lucky);
     result = std::move(items);
     return true;
+}
+
+void DrawOutcomeView::ShowResult() const {
+    if (ScrollPane* pane = list->GetScrollPane()) pane->SetPosition({});
+    list->SetNumItems(result.size());
 }
 
 void DrawOutcomeView::FreshHeading() const {

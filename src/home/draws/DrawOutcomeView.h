@@ -19,9 +19,12 @@ namespace tavrelle {
 /// What the result of a draw and the automatic draws share: the pool, its last outcome, and how they are shown.
 class DrawOutcomeView : public UIComponent {
 protected:
+    void OnCreate() override { list->SetVirtual(); }
     /// False, and no change, when the reply named no pool that the tables know.
     bool SetOutcome(std::shared_ptr<LuckyDraw> lucky, std::vector<LuckyDrawItem> items);
     void FreshHeading() const;
+    /// Draws the cells in view for the outcome, from its first item.
+    void ShowResult() const;
     /// How many draws from the pool the player can pay for.
     int Affordable() const { return pool->costNum > 0 ? roleModel->GetItemNum(pool->costId) / pool->costNum : 0; }
 

@@ -32,6 +32,7 @@ void LuckyDrawResultAutoView::ShowView(std::shared_ptr<LuckyDraw> lucky, const s
 }
 
 void LuckyDrawResultAutoView::OnCreate() {
+    DrawOutcomeView::OnCreate();
     auto5Btn->onClick.Add([this] { TryLuckyDraw(5); });
     auto10Btn->onClick.Add([this] { TryLuckyDraw(10); });
     auto20Btn->onClick.Add([this] { TryLuckyDraw(20); });
@@ -91,7 +92,9 @@ Task<> LuckyDrawResultAutoView::Step() {
 
 void LuckyDrawResultAutoView::ShowOutcome(int revealIndex, const std::string& luck) {
     action = revealIndex;
-    list->SetNumItems(result.size());
+    ShowResult();
+    // Cells scrolled to later are simply there.
+    action = LuckyDrawResultItem::kAtOnce;
     ouValue->SetText(luck);
     times->SetText(fmt::format("连抽次数:{0}/{1}", curNum, totalNum));
 }

@@ -1,5 +1,6 @@
 #include "home/draws/LuckyDrawResultView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,7 @@ void LuckyDrawResultView::ShowView(std::shared_ptr<LuckyDraw> lucky, const std::
 }
 
 void LuckyDrawResultView::OnCreate() {
+    DrawOutcomeView::OnCreate();
     okBtn->onClick.Add([this] { Close(); });
     drawBtn->onClick.Add([this] { DrawAgain(); });
     autoBtn->onClick.Add([this] {
@@ -27,13 +29,22 @@ void LuckyDrawResultView::OnCreate() {
         LuckyDrawResultAutoView::ShowView(luckyDraw, result);
     });
     list->SetItemRenderer([this](int index, Component* cell) {
-        AddComponent<LuckyDrawResultItem>(cell).SetIndex(index, true).SetInfo(result.at(index)).Fresh();
+        if (revealing) inTurn = std::max(inTurn, index + 1);
+        AddComponent<LuckyDrawResultItem>(cell)
+            .SetIndex(revealing ? index : LuckyDrawResultItem::kAtOnce, revealing)
+            .SetInfo(result.at(index))
+            .Fresh();
     });
 }
 
 void LuckyDrawResultView::Reveal() {
     const Offer offer = WhatToOffer();
-    const float seconds = static_cast<float>(result.size()) * LuckyDrawResultItem::kRevealInterval;
+    // Only what is in view takes its turn; whatever lies further down is there when the player scrolls to it.
+    inTurn = 0;
+    revealing = true;
+    ShowResult();
+    revealing = false;
+    const float seconds = static_cast<float>(inTurn) * LuckyDrawResultItem::kRevealInterval;
     FreshHeading();
     viewCtr->Select(offer);
     ouValue->SetText("0");
@@ -46,7 +57,6 @@ void LuckyDrawResultView::Reveal() {
         drawBtn->SetVisible(offer != Offer::CloseOnly);
         autoBtn->SetVisible(offer == Offer::Automatic);
     });
-    list->SetNumItems(result.size());
 }
 
 LuckyDrawResultView::Offer LuckyDrawResultView::WhatToOffer() const {

@@ -30,6 +30,9 @@ private:
     Button* okBtn{};
     Button* drawBtn{};
     Button* autoBtn{};
+    /// While the outcome is first drawn, and how many cells it drew.
+    bool revealing = false;
+    int inTurn = 0;
 
     BOOST_DESCRIBE_CLASS(LuckyDrawResultView, (DrawOutcomeView), (), (), (okBtn, drawBtn, autoBtn))
 };

@@ -44,6 +44,7 @@ void LuckyDrawView::OnCreate() {
     freshHotBtn->onClick.Add([this] { OnFreshHot(); });
     luckRankBtn->onClick.Add([] { Call(Slots::Get().openLuckBoard); });
     unluckRankBtn->onClick.Add([] { Call(Slots::Get().openUnluckBoard); });
+    normalList->SetVirtual();
     normalList->SetItemRenderer([this](int index, Component* cell) {
         AddComponent<HeroLowItem>(cell).SetHeroId(HotHeroes().normals.at(index)).Fresh();
     });

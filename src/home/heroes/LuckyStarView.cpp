@@ -52,6 +52,7 @@ void LuckyStarView::OnCreate() {
         SingleConfirmView::ShowWarn(
             okBtn, "确定选择?", [this] { Choose(); }, PopupDirection::Up);
     });
+    list->SetVirtual();
     list->SetItemRenderer(
         [this](int index, Component* cell) { AddComponent<LuckyStarItem>(cell).SetInfo(choices.at(index)).Fresh(); });
 }
@@ -82,6 +83,8 @@ void LuckyStarView::FreshUI() {
     viewCtr->Select(choosing ? Page::Choosing : Page::Chosen);
     list->SetSelectedIndex(static_cast<int>(std::ranges::find(choices, shown) - choices.begin()));
     list->SetTouchable(choosing);
+    // The selected hero is in view, also once the choice is made and the list can no longer be moved.
+    list->ScrollToView(list->SelectedIndex());
     SelectHero(shown);
 }
 

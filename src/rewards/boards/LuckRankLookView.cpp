@@ -2,6 +2,7 @@
 
 #include "core/data/JsonBinding.h"
 #include "home/draws/LuckyDrawResultItem.h"
+#include "platform/widgets/lists/ScrollPane.h"
 #include "platform/widgets/tree/Component.h"
 #include "platform/widgets/tree/Stage.h"
 #include "ui/manager/ComName.h"
@@ -31,10 +32,13 @@ void LuckRankLookView::ShowView(Widget* item, const JsonValue* datas) {
         const auto drawn = JsonBinding::Make<Drawn>(element);
         popup.result.push_back({drawn.t == Drawn::kHero, drawn.i, drawn.n, drawn.s});
     }
+    // The popup shows another player's draw each time, from its first item.
+    if (ScrollPane* pane = popup.lookList->GetScrollPane()) pane->SetPosition({});
     popup.lookList->SetNumItems(popup.result.size());
 }
 
 void LuckRankLookView::OnCreate() {
+    lookList->SetVirtual();
     lookList->SetItemRenderer([this](int index, Component* cell) {
         AddComponent<LuckyDrawResultItem>(cell).SetIndex(0, false).SetInfo(result.at(index)).Fresh();
     });

@@ -90,7 +90,7 @@ Rect List::PlaceOf(int index) {
     if (index < std::ssize(places)) return {places[static_cast<std::size_t>(index)], CellSize()};
     const Vec2 pitch = CellSize() + gap;
     const int row = index / Columns();
-    const int inRow = isVirtual ? Columns() : std::min(Columns(), numItems - row * Columns());
+    const int inRow = std::min(Columns(), numItems - row * Columns());
     const Vec2 used = Vec2(inRow, Rows()) * pitch - gap;
     const Vec2 slack = glm::max(Size() - 2.F * padding - used, 0.F) * Vec2(Share(align), Share(valign));
     return {padding + slack + Vec2(index % Columns(), row) * pitch, CellSize()};
@@ -107,7 +107,15 @@ std::pair<int, int> List::WantedRange() {
 }
 
 void List::Measure() {
-    contentSize = numItems == 0 ? Vec2() : Vec2(Columns(), Rows()) * (CellSize() + gap) - gap + 2.F * padding;
+    if (numItems == 0) {
+        contentSize = {};
+    } else if (numItems <= std::ssize(places)) {
+        // The layout's places, wherever they lie.
+        contentSize = {};
+        for (int index = 0; index < numItems; ++index) contentSize = glm::max(contentSize, PlaceOf(index).End());
+    } else {
+        contentSize = Vec2(Columns(), Rows()) * (CellSize() + gap) - gap + 2.F * padding;
+    }
 }
 
 void List::Refill(bool redrawAll) {
