@@ -124,16 +124,16 @@ void RasterFile::Write(const std::filesystem::path& file, const Key& key, const 
     std::filesystem::create_directories(file.parent_path());
     // Another process may write the same raster at the same time: each writes a part of its own.
     const std::filesystem::path part = fmt::format("{}.{}-{}.part", file.string(), getpid(), written++);
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(packed.data(), std::ssize(packed));
-        if (!out.flush()) {
-            std::filesystem::remove(part);
-            throw std::runtime_error("cannot write " + part.string());
-        }
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(packed.data(), std::ssize(packed));
+    out.close();
+    std::error_code error;
+    if (out) std::filesystem::rename(part, file, error);
+    if (!out || error) {
+        std::filesystem::remove(part, error);
+        throw std::runtime_error("cannot write " + file.string());
     }
-    std::filesystem::rename(part, file);
 }
 
 void RasterFile::Touch(const std::filesystem::path& file) {
