@@ -15,9 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include "platform/engine/run/ScopeGuard.h"
 
 namespace tavrelle {
 
@@ -89,20 +94,27 @@ std::string Pack(const Bitmap& pixels) {
 }  // namespace
 
 std::optional<Bitmap> RasterFile::Read(const std::filesystem::path& file, const Key& key) {
-    std::error_code error;
-    const auto fileBytes = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    const auto header = error ? std::nullopt : ReadHeader(in);
-    if (!header || !Matches(*header, key, fileBytes)) return std::nullopt;
-    std::string packed(header->packedBytes, '\0');
-    if (!in.read(packed.data(), std::ssize(packed))) return std::nullopt;
+    // Mapped rather than read, so that the compressed bytes leave no gaps between the pixels on the heap.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const ScopeGuard closed([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || static_cast<std::size_t>(status.st_size) < sizeof(Header))
+        return std::nullopt;
+    const auto fileBytes = static_cast<std::size_t>(status.st_size);
+    void* mapped = mmap(nullptr, fileBytes, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (mapped == MAP_FAILED) return std::nullopt;
+    const ScopeGuard unmapped([mapped, fileBytes] { munmap(mapped, fileBytes); });
+    Header header;
+    std::memcpy(&header, mapped, sizeof header);
+    if (!Matches(header, key, fileBytes)) return std::nullopt;
 
     Bitmap pixels(key.size);
     const auto target = std::as_writable_bytes(pixels.Pixels());
     uLongf unpacked = target.size();
     // The stream's own checksum catches damaged pixels; the length catches a raster of another size.
     const bool whole = uncompress(reinterpret_cast<Bytef*>(target.data()), &unpacked,
-                                  reinterpret_cast<const Bytef*>(packed.data()), packed.size()) == Z_OK &&
+                                  static_cast<const Bytef*>(mapped) + sizeof header, header.packedBytes) == Z_OK &&
                        unpacked == target.size();
     if (!whole) return std::nullopt;
     return pixels;
