@@ -1,8 +1,15 @@
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <semaphore>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,7 +21,10 @@
 #include "core/application/SceneMgr.h"
 #include "core/data/Milliseconds.h"
 #include "core/storage/FileHelper.h"
+#include "platform/engine/graphics/Bitmap.h"
+#include "platform/engine/graphics/Color.h"
 #include "platform/engine/graphics/Geometry.h"
+#include "platform/engine/graphics/RasterStore.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Task.h"
 #include "platform/engine/run/Wait.h"
@@ -49,6 +59,21 @@ private:
 
     std::vector<std::string>& seen;
 };
+
+/// Draws a picture as a fill of a colour that tells these pictures apart, and counts its drawings.
+std::atomic<int> drawings = 0;
+Bitmap CountedDrawing(std::string_view svg, PixelSize size) {
+    ++drawings;
+    return Bitmap(size, Color::Rgb(static_cast<std::uint32_t>(svg.size())));
+}
+
+/// A drawing on the worker that the test holds up until it has seen it begin.
+std::binary_semaphore drawingBegun{0}, drawingMayEnd{0};
+Bitmap HeldDrawing(std::string_view svg, PixelSize size) {
+    drawingBegun.release();
+    drawingMayEnd.acquire();
+    return CountedDrawing(svg, size);
+}
 
 Task<int> Later(int value) {
     co_await Wait::Seconds(0.25F);
@@ -143,6 +168,39 @@ TEST_F(EngineTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(FileHelper::ReadAllText(folder / "preferences.sqlite.damaged-2"), "second damage");
     Restart();
     EXPECT_EQ(Preferences::GetInt("works"), 1);
+}
+
+TEST_F(EngineTest, ALargePictureIsDrawnAheadOnceForEachScaleAndKeptForLaterRuns) {
+    const std::string sun = "<svg width=\"10\" height=\"10\">sun</svg>",
+                      moon = "<svg width=\"10\" height=\"10\">moon</svg>";
+    const PixelSize size{400, 400}, larger{500, 500};
+    drawings = 0;
+    RasterStore::Prepare(sun, size, HeldDrawing);
+    ASSERT_TRUE(drawingBegun.try_acquire_for(std::chrono::seconds(10))) << "The worker draws what is prepared.";
+    drawingMayEnd.release();
+    const Bitmap drawn = RasterStore::Get(sun, size, CountedDrawing);
+    EXPECT_EQ(drawings, 1) << "What is being drawn ahead is waited for, not drawn again.";
+    const auto isSun = [&](const Bitmap& bitmap) {
+        return bitmap.Size() == size && std::ranges::equal(bitmap.Pixels(), drawn.Pixels());
+    };
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        EXPECT_TRUE(isSun(RasterStore::Get(sun, size, CountedDrawing)));
+    }
+    EXPECT_EQ(drawings, 1) << "Later runs read the picture.";
+
+    EXPECT_FALSE(isSun(RasterStore::Get(moon, size, CountedDrawing)));
+    EXPECT_EQ(drawings, 2) << "Another picture is drawn anew.";
+    Restart();
+    std::filesystem::copy_file(RasterStore::FileOf(moon, size), RasterStore::FileOf(sun, size),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(isSun(RasterStore::Get(sun, size, CountedDrawing)));
+    EXPECT_EQ(drawings, 3) << "A file that holds another picture is not trusted.";
+    Restart();
+    RasterStore::Get(sun, size, CountedDrawing);
+    EXPECT_EQ(drawings, 3) << "It was replaced.";
+    RasterStore::Get(sun, larger, CountedDrawing);
+    EXPECT_EQ(drawings, 4) << "Another scale is drawn anew.";
 }
 
 TEST_F(EngineTest, OnlyWebAddressesAreOpened) {

@@ -28,6 +28,8 @@ constexpr PixelSize kHeadlessSize{540, 1080};
 constexpr Color kLetterbox = Color::Rgb(0x05070C);
 /// After a stall the game goes on from where it was, instead of leaping.
 constexpr float kLongestFrame = 1.F / 3;
+/// Start-up takes a few frames before it first draws; a start that draws nothing is paced after these.
+constexpr int kMostUnpacedFrames = 10;
 
 Engine* current = nullptr;
 
@@ -63,15 +65,19 @@ int Engine::Run() {
     using Clock = std::chrono::steady_clock;
     auto frameStart = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<float>(Clock::now() - frameStart).count(); };
+    bool hasDrawn = false;
+    int framesUndrawn = 0;
     while (!Device::ExitCode()) {
         const float seconds = std::min(elapsed(), kLongestFrame);
         frameStart = Clock::now();
         Update(seconds);
-        DrawIfChanged();
+        hasDrawn = DrawIfChanged() || hasDrawn;
         EndFrame();
 
+        // Until the first picture is on the screen there is nothing to pace, and start-up should not sleep.
+        const bool paced = hasDrawn || ++framesUndrawn > kMostUnpacedFrames;
         // Half a millisecond short, because the wait is rounded up to whole ones.
-        const float period = 1.F / static_cast<float>(Device::GetSettings().targetFrameRate) - 0.0005F;
+        const float period = paced ? 1.F / static_cast<float>(Device::GetSettings().targetFrameRate) - 0.0005F : 0;
         do {
             for (const InputEvent& event : window->WaitForInput(period - elapsed())) Handle(event);
         } while (elapsed() < period);

@@ -75,6 +75,16 @@ std::shared_ptr<Component> CreateComponent(std::string_view pkgName, const std::
     return component;
 }
 
+/// While the player looks at the first screen, the large pictures of all the others are drawn ahead. A package is
+/// registered for that, but loaded only when a screen of it is shown.
+void PrepareLargePictures(float pixelsPerUnit) {
+    for (const char* pkgName : {PkgName::Common, PkgName::Login, PkgName::Main}) {
+        UIManager::AddOrReloadPackage(pkgName, false);
+        if (Package* package = DictionaryExtension::GetValue(state->pkgDic, pkgName))
+            package->PrepareLargePictures(pixelsPerUnit);
+    }
+}
+
 void MakeFullScreen(Component* view) {
     view->SetSize(Stage::Root().Size());
     view->SetPosition({});
@@ -102,6 +112,7 @@ void UIManager::Init() {
         stage.onTouchBegin.Add([](const PointerEvent& touch) { Call(state->touchCallback, touch.position); });
     ShowVersionLabel();
     stage.onButtonClick.Add(AudioManager::PlayClick);
+    Stage::AfterNextDrawing(PrepareLargePictures);
 }
 
 void UIManager::OnPopTip(std::function<void(const std::string&)> tipCallback) {

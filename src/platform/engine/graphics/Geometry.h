@@ -54,4 +54,9 @@ struct Transform {
     }
 };
 
+/// The whole pixels that `units` cover at `density` pixels to the unit; at least one each way.
+inline PixelSize PixelsOf(Vec2 units, float density) {
+    return glm::max(PixelSize(glm::round(units * density)), 1);
+}
+
 }  // namespace tavrelle

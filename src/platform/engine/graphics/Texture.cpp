@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/graphics/Color.h"
+#include "platform/engine/graphics/RasterStore.h"
 
 namespace tavrelle {
 
@@ -20,6 +21,19 @@ int SvgAttribute(std::string_view svg, std::string_view opening) {
     return value;
 }
 
+PixelSize OwnSize(std::string_view svg) {
+    return {SvgAttribute(svg, " width=\""), SvgAttribute(svg, " height=\"")};
+}
+
+Bitmap Draw(std::string_view svg, PixelSize size) {
+    // SDL keeps the proportions: draw large enough for both axes, then squeeze the other one.
+    const Vec2 own(OwnSize(svg)), factors = Vec2(size) / own;
+    Bitmap drawn = Bitmap::FromSvg(svg, PixelSize(glm::ceil(own * std::max(factors.x, factors.y) - 0.01F)));
+    if (drawn.Size() == size) return drawn;
+    const PixelSize excess = glm::abs(drawn.Size() - size);
+    return std::max(excess.x, excess.y) <= 1 ? drawn.StretchMiddle(size, {}) : drawn.Stretch(size);
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Format format) : pixels(std::move(pixels)), format(format) {
@@ -31,7 +45,7 @@ Texture::Texture(Bitmap pixels, Format format) : pixels(std::move(pixels)), form
 Texture::Texture(std::string svg) : svg(std::move(svg)) {}
 
 PixelSize Texture::Size() const {
-    return svg.empty() ? pixels.Size() : PixelSize(SvgAttribute(svg, " width=\""), SvgAttribute(svg, " height=\""));
+    return svg.empty() ? pixels.Size() : OwnSize(svg);
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -41,12 +55,11 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap Texture::Rasterise(PixelSize size) const {
     if (svg.empty()) return pixels.Stretch(size);
-    // SDL keeps the proportions: draw large enough for both axes, then squeeze the other one.
-    const Vec2 own(Size()), factors = Vec2(size) / own;
-    Bitmap drawn = Bitmap::FromSvg(svg, PixelSize(glm::ceil(own * std::max(factors.x, factors.y) - 0.01F)));
-    if (drawn.Size() == size) return drawn;
-    const PixelSize excess = glm::abs(drawn.Size() - size);
-    return std::max(excess.x, excess.y) <= 1 ? drawn.StretchMiddle(size, {}) : drawn.Stretch(size);
+    return RasterStore::Keeps(size) ? RasterStore::Get(svg, size, Draw) : Draw(svg, size);
+}
+
+void Texture::Prepare(PixelSize size) const {
+    if (!svg.empty() && RasterStore::Keeps(size)) RasterStore::Prepare(svg, size, Draw);
 }
 
 }  // namespace tavrelle

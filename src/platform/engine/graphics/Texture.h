@@ -21,7 +21,10 @@ public:
     Format PixelFormat() const { return format; }
     /// The picture at its own size.
     const Bitmap& Pixels() const;
+    /// The picture at `size`; a large drawing comes from the raster store.
     Bitmap Rasterise(PixelSize size) const;
+    /// Has a large drawing made ahead at `size`, for a later `Rasterise`.
+    void Prepare(PixelSize size) const;
 
 private:
     std::string svg;

@@ -1,10 +1,16 @@
 #include "platform/widgets/layout/Package.h"
 
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/engine/graphics/Geometry.h"
+#include "platform/engine/graphics/RasterStore.h"
 #include "platform/engine/run/RunLocal.h"
+#include "platform/widgets/layout/Attribute.h"
 #include "platform/widgets/layout/LayoutBuilder.h"
 
 namespace tavrelle {
@@ -27,6 +33,13 @@ std::vector<std::string> NamesOf(const pugi::xml_document& document, const char*
     for (const auto entry : document.first_child().children(element))
         names.emplace_back(entry.attribute("name").value());
     return names;
+}
+
+/// The size at which a layout shows its picture, when the layout gives it.
+std::optional<Vec2> ShownSize(const pugi::xml_node& image) {
+    if (const auto rect = image.attribute("rect")) return Attribute(rect.value()).Rectangle().size;
+    if (const auto size = image.attribute("size")) return Attribute(size.value()).Point();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -80,6 +93,20 @@ std::vector<std::string> Package::ComponentNames() const {
 }
 std::vector<std::string> Package::PictureNames() const {
     return NamesOf(*document, "picture");
+}
+
+void Package::PrepareLargePictures(float pixelsPerUnit) {
+    std::set<std::pair<std::string, std::pair<int, int>>> prepared;
+    // A sliced picture is drawn at its own size, and stretched.
+    for (const auto& found : document->select_nodes("//image[@picture and not(@slice)]")) {
+        const pugi::xml_node image = found.node();
+        const auto units = ShownSize(image);
+        if (!units) continue;
+        const PixelSize pixels = PixelsOf(*units, pixelsPerUnit);
+        const std::string address = image.attribute("picture").value();
+        if (!RasterStore::Keeps(pixels) || !prepared.insert({address, {pixels.x, pixels.y}}).second) continue;
+        if (const auto picture = FindPicture(address)) picture->Prepare(pixels);
+    }
 }
 
 }  // namespace tavrelle

@@ -46,6 +46,8 @@ public:
     /// Gives the package a picture that was loaded elsewhere.
     void SetPicture(const std::string& name, std::shared_ptr<Texture> picture) { pictures[name] = std::move(picture); }
     std::vector<std::string> PictureNames() const;
+    /// Has the large pictures of the layouts drawn ahead, at the sizes at which the layouts show them.
+    void PrepareLargePictures(float pixelsPerUnit);
 
 private:
     std::unique_ptr<pugi::xml_document> document;

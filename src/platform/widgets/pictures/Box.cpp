@@ -63,7 +63,7 @@ std::string Box::Svg(Vec2 drawnSize) const {
 
 Bitmap Box::Rasterise(float density) const {
     // Every column between the corners is alike, so only a narrow box is drawn and its middle repeated.
-    const PixelSize pixels = glm::max(PixelSize(glm::round(Size() * density)), 1);
+    const PixelSize pixels = PixelsOf(Size(), density);
     const int corner = static_cast<int>(std::ceil((std::min(radius, Height() / 2) + strokeWidth) * density)) + 1;
     const PixelSize narrow(std::min(pixels.x, 2 * corner + 1), pixels.y);
     return Bitmap::FromSvg(Svg(Vec2(narrow) / density), narrow).Crop({}, narrow).StretchMiddle(pixels, {corner, 0});

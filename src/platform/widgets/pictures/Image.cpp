@@ -46,10 +46,9 @@ Bitmap Image::Rasterise(float density) const {
         Log::Error("no picture " + source);
         return {};
     }
-    const auto pixels = [density](Vec2 units) { return glm::max(PixelSize(glm::round(units * density)), 1); };
-    Bitmap bitmap = texture->Rasterise(pixels(slice ? Vec2(texture->Size()) : Size()));
+    Bitmap bitmap = texture->Rasterise(PixelsOf(slice ? Vec2(texture->Size()) : Size(), density));
     bitmap.Tint(tint);
-    if (slice) return bitmap.StretchMiddle(pixels(Size()), pixels(*slice));
+    if (slice) return bitmap.StretchMiddle(PixelsOf(Size(), density), PixelsOf(*slice, density));
     return bitmap;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/run/Log.h"
@@ -28,6 +30,12 @@ struct Animation {
 };
 RunLocal<std::vector<Animation>> animations;
 RunLocal<bool> changed;
+/// Work for the frame after the next drawn one: a drawing that ends the run (a smoke test's) is not held up.
+struct AfterDrawing {
+    std::vector<std::function<void(float)>> work;
+    bool drawn = false;
+};
+RunLocal<AfterDrawing> afterDrawing;
 
 ScrollPane* PaneOf(Widget& widget) {
     const auto* component = dynamic_cast<Component*>(&widget);
@@ -52,6 +60,10 @@ void Stage::Invalidate() {
 
 void Stage::Animate(Widget& owner, std::function<bool(float)> step) {
     animations->push_back({owner.weak_from_this(), std::move(step)});
+}
+
+void Stage::AfterNextDrawing(std::function<void(float pixelsPerUnit)> work) {
+    afterDrawing->work.push_back(std::move(work));
 }
 
 Stage::Stage() {
@@ -117,6 +129,9 @@ void Stage::Advance(float seconds) {
         if (goesOn) animations->push_back(std::move(animation));
     }
     for (const Popup& popup : popups) KeepOnScreen(*popup.widget);
+    if (std::exchange(afterDrawing->drawn, false)) {
+        for (const auto& work : std::exchange(afterDrawing->work, {})) Log::Guarded([&] { work(toPixels.scale.x); });
+    }
     if (Focus() && !Focus()->IsShown()) SetFocus(nullptr);
 }
 
@@ -128,6 +143,7 @@ void Stage::Draw(Canvas& canvas) {
     *changed = false;
     canvas.SetClip(toPixels.Bounds({{}, Size()}));
     Paint(canvas, {toPixels, 1, toPixels.scale.x});
+    afterDrawing->drawn = true;
 }
 
 Stage::Chain Stage::ChainAt(Vec2 point) {

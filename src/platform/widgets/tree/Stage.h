@@ -28,6 +28,9 @@ public:
     static void Invalidate();
     /// Calls `step` with the unscaled frame time on every frame, until it returns false or `owner` is gone.
     static void Animate(Widget& owner, std::function<bool(float)> step);
+    /// Calls `work` with the window's pixels per design unit on the frame after the next drawn one: for work that
+    /// only pays off when frames are shown.
+    static void AfterNextDrawing(std::function<void(float pixelsPerUnit)> work);
 
     Stage();
 
