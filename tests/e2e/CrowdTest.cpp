@@ -22,8 +22,6 @@ namespace tavrelle {
 
 namespace {
 
-namespace {
-
 /// More than any screen shows at once, and more than the local server ever sends.
 constexpr std::size_t kCrowd = 300;
 /// A list builds cells for what is in view, and a few more.
@@ -121,8 +119,6 @@ TEST_P(CrowdTest, EveryScreenHoldsHundredsInItsListsAndIsLeftByTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CrowdTest, testing::ValuesIn(kWindowShapes));
-
-}  // namespace
 
 }  // namespace
 
