@@ -1,11 +1,9 @@
 #include "platform/android/standins/AdvertNetwork.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/standins/MakerLibrary.h"
@@ -15,6 +13,7 @@
 #include "platform/engine/run/Task.h"
 #include "platform/engine/run/Time.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/engine/system/Digest.h"
 #include "platform/engine/web/Web.h"
 #include "platform/widgets/text/TextField.h"
 #include "platform/widgets/tree/Component.h"
@@ -54,17 +53,11 @@ bool FailsToShow(int format) {
     return true;
 }
 
-std::string Sha256(const std::string& text) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
-
 void Report(const std::string& userId, const std::string& token) {
     const StandIns::AdvertCallback& callback = StandIns::Get().advertCallback;
-    const std::string transId = Sha256(fmt::format("{}:{}", userId, Time::UnixMilliseconds())).substr(0, 32);
+    const std::string transId = Digest::Sha256Hex(fmt::format("{}:{}", userId, Time::UnixMilliseconds())).substr(0, 32);
     const std::string sign =
-        Sha256(fmt::format("{}:{}:{}", callback.securityKey, transId, token.substr(token.rfind('.') + 1)));
+        Digest::Sha256Hex(fmt::format("{}:{}:{}", callback.securityKey, transId, token.substr(token.rfind('.') + 1)));
     Web::Send({.url = fmt::format("{}?user_id={}&trans_id={}&reward_name={}&reward_amount=1&sign={}", callback.url,
                                   Web::Escape(userId), transId, Web::Escape("广告奖励"), sign),
                .headers = {{"Authorization", "Bearer " + token}},

@@ -1,18 +1,17 @@
 #include "platform/engine/graphics/RasterStore.h"
 
-#include <array>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include "platform/engine/graphics/RasterFile.h"
 #include "platform/engine/graphics/RasterWorker.h"
 #include "platform/engine/run/RunLocal.h"
 #include "platform/engine/system/Device.h"
+#include "platform/engine/system/Digest.h"
 
 namespace tavrelle {
 
@@ -39,9 +38,7 @@ const std::string& Drawer() {
 
 RasterFile::Key KeyOf(std::string_view svg, PixelSize size) {
     const std::string what = fmt::format("{}\n{}x{}\n{}", Drawer(), size.x, size.y, svg);
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(what.data()), what.size(), digest.data());
-    return {fmt::format("{:02x}", fmt::join(digest, "")), size};
+    return {Digest::Sha256Hex(what), size};
 }
 
 std::filesystem::path FileOf(const RasterFile::Key& key) {
