@@ -1,5 +1,6 @@
 #include "platform/engine/system/Preferences.h"
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -22,6 +23,11 @@ using Value = std::variant<int, double, std::string>;
 struct State {
     std::optional<SQLite::Database> database;
     std::map<std::string, Value> values;
+    /// What was set or deleted (none) and is not in the file yet, and whether everything was deleted before that.
+    std::map<std::string, std::optional<Value>> unsaved;
+    bool deleteAll = false;
+    std::error_code failure;
+    Signal<> changed;
 };
 RunLocal<State> state;
 
@@ -60,22 +66,42 @@ T Get(const std::string& key, T fallback) {
     return value ? *value : fallback;
 }
 
-/// A full disk must not stop the game: the value then lasts for this run only.
-template <class... Arguments>
-void Execute(const char* sql, const Arguments&... arguments) {
-    Log::Guarded([&] {
-        SQLite::Statement statement(state->database.value(), sql);
-        [[maybe_unused]] int index = 0;
-        (statement.bind(++index, arguments), ...);
+/// The system's reason when there is one, which says more than the database's code.
+std::error_code ReasonOf(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
+    const int systemError = refusal && state->database ? sqlite3_system_errno(state->database->getHandle()) : 0;
+    if (systemError != 0) return {systemError, std::generic_category()};
+    const bool full = refusal && refusal->getErrorCode() == SQLITE_FULL;
+    return std::make_error_code(full ? std::errc::no_space_on_device : std::errc::io_error);
+}
+
+void WriteUnsaved() {
+    SQLite::Database& database = state->database.value();
+    SQLite::Transaction transaction(database);
+    if (state->deleteAll) database.exec("DELETE FROM preferences");
+    SQLite::Statement replace(database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+    SQLite::Statement remove(database, "DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : state->unsaved) {
+        SQLite::Statement& statement = value ? replace : remove;
+        statement.reset();
+        statement.bind(1, key);
+        if (value) std::visit([&](const auto& held) { statement.bind(2, held); }, *value);
         statement.exec();
-    });
+    }
+    transaction.commit();
+}
+
+void Keep(const std::string& key, std::optional<Value> value) {
+    state->unsaved.insert_or_assign(key, std::move(value));
+    Preferences::Save();
+    state->changed();
 }
 
 template <class T>
 void Set(const std::string& key, const T& value) {
     const auto [entry, isNew] = state->values.try_emplace(key, value);
     if (!isNew && std::exchange(entry->second, value) == Value(value)) return;
-    Execute("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value);
+    Keep(key, Value(value));
 }
 
 }  // namespace
@@ -113,12 +139,39 @@ void Preferences::SetString(const std::string& key, std::string value) {
 
 void Preferences::DeleteKey(const std::string& key) {
     state->values.erase(key);
-    Execute("DELETE FROM preferences WHERE key = ?", key);
+    Keep(key, std::nullopt);
 }
 
 void Preferences::DeleteAll() {
     state->values.clear();
-    Execute("DELETE FROM preferences");
+    state->unsaved.clear();
+    state->deleteAll = true;
+    Save();
+    state->changed();
+}
+
+bool Preferences::Save() {
+    if (state->unsaved.empty() && !state->deleteAll) return true;
+    try {
+        WriteUnsaved();
+    } catch (const std::exception& error) {
+        const std::error_code reason = ReasonOf(error);
+        if (!state->failure) Log::Warning(fmt::format("the preferences cannot be kept for now: {}", reason.message()));
+        state->failure = reason;
+        return false;
+    }
+    state->unsaved.clear();
+    state->deleteAll = false;
+    if (std::exchange(state->failure, {})) Log::Info("the preferences are kept again");
+    return true;
+}
+
+std::error_code Preferences::Failure() {
+    return state->failure;
+}
+
+Signal<>& Preferences::Changed() {
+    return state->changed;
 }
 
 }  // namespace tavrelle
