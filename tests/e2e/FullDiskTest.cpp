@@ -16,6 +16,7 @@ namespace tavrelle {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -101,7 +102,7 @@ TEST_F(FullDiskTest, AVisitorWhoseAccountCannotBeKeptIsToldAndKeptAtTheNextChanc
     }
 }
 
-TEST_F(FullDiskTest, WhatWasKeptBeforeTheDiskFilledUpIsThereAfterwards) {
+TEST_F(FullDiskTest, APlayerWhoseDiskFillsUpPlaysOnAndLosesNothing) {
     Play();
     const std::string visitor = Users().account;
     Tap("Menu/setBtn");
@@ -111,11 +112,40 @@ TEST_F(FullDiskTest, WhatWasKeptBeforeTheDiskFilledUpIsThereAfterwards) {
     EXPECT_THAT(Torn(), IsEmpty());
     EXPECT_THAT(TakeLog(), ElementsAre("the preferences cannot be kept for now: No space left on device"));
 
+    // The game starts on a full disk too, and lets the player in.
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Users().account, visitor);
+    EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip)) << "This login could not be kept.";
+    EXPECT_THAT(TakeLog(), Contains("the accounts cannot be kept for now: No space left on device"));
+    Stop();
+    EXPECT_THAT(Torn(), IsEmpty());
+
     disk.Free();
     Start();
     WaitFor("Menu");
     EXPECT_EQ(Users().account, visitor);
     EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+TEST_F(FullDiskTest, AVisitorWhoseDiskIsFullFromTheFirstStartPlaysAndIsKeptOnceThereIsSpace) {
+    fs::create_directories(options.dataDir);
+    disk.Fill();
+    Start();
+    EXPECT_THAT(Torn(), IsEmpty());
+    Tap("LoginTap/okGButton");
+    Tap("LoginTap/quikLogin");
+    WaitFor("Menu");
+    Look("full-disk");
+    EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip));
+    EXPECT_THAT(TakeLog(), ElementsAre("the accounts cannot be kept for now: No space left on device"));
+    EXPECT_THAT(Torn(), IsEmpty());
+    const std::string visitor = Users().account;
+
+    disk.Free();
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Users().account, visitor);
 }
 
 }  // namespace
