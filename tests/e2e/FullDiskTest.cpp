@@ -148,6 +148,20 @@ TEST_F(FullDiskTest, AVisitorWhoseDiskIsFullFromTheFirstStartPlaysAndIsKeptOnceT
     EXPECT_EQ(Users().account, visitor);
 }
 
+TEST_F(FullDiskTest, OnADiskThatTakesNothingThePlayerIsLetInAndToldThatTheAccountIsNotKept) {
+    Play();
+    const std::string visitor = Users().account;
+    Stop();
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Users().account, visitor);
+    EXPECT_THAT(TakeTips(), ElementsAre("无法写入存储，账号未能保存"));
+    EXPECT_THAT(TakeLog(), ElementsAre("the accounts cannot be kept for now: Read-only file system"));
+    Stop();
+    ASSERT_TRUE(disk.SetReadOnly(false));
+}
+
 }  // namespace
 
 }  // namespace tavrelle

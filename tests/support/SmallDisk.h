@@ -43,6 +43,10 @@ public:
         for (std::ofstream crumbs(Filler(), std::ios::binary | std::ios::app); crumbs.put('x').flush();) {
         }
     }
+    /// Lets nothing be written any more, or again.
+    bool SetReadOnly(bool readOnly) const {
+        return mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+    }
     /// Gives back what `Fill` took.
     void Free() const {
         std::error_code ignored;

@@ -1,6 +1,7 @@
 #include "platform/engine/system/Preferences.h"
 
 #include <cctype>
+#include <cerrno>
 #include <exception>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/RunLocal.h"
@@ -80,15 +82,20 @@ std::string Uri(const std::filesystem::path& file) {
 /// The system's reason when there is one, which says more than the database's code.
 std::error_code ReasonOf(const std::exception& error) {
     const auto* refusal = dynamic_cast<const SQLite::Exception*>(&error);
-    const int database = state->database ? sqlite3_system_errno(state->database->getHandle()) : state->systemError;
-    const int systemError = refusal ? database : 0;
+    if (!refusal) return std::make_error_code(std::errc::io_error);
+    if (refusal->getErrorCode() == SQLITE_FULL) return std::make_error_code(std::errc::no_space_on_device);
+    if (refusal->getErrorCode() == SQLITE_READONLY) return std::make_error_code(std::errc::read_only_file_system);
+    // A file that cannot be opened is most often in a folder that takes nothing.
+    const bool folderRefuses =
+        refusal->getErrorCode() == SQLITE_CANTOPEN && access(state->file.parent_path().c_str(), W_OK) != 0;
+    if (folderRefuses) return {errno, std::generic_category()};
+    const int systemError = state->database ? sqlite3_system_errno(state->database->getHandle()) : state->systemError;
     if (systemError != 0) return {systemError, std::generic_category()};
-    const bool full = refusal && refusal->getErrorCode() == SQLITE_FULL;
-    return std::make_error_code(full ? std::errc::no_space_on_device : std::errc::io_error);
+    return std::make_error_code(std::errc::io_error);
 }
 
-/// Reads what is stored without writing anything at all, as a full disk has it; the values go to the file once it
-/// takes them.
+/// Reads what is stored without writing anything at all, as a full or read-only disk has it; the values go to the
+/// file once it takes them.
 void ReadWithoutWriting(const SQLite::Exception& why) {
     if (std::filesystem::exists(state->file)) {
         const SQLite::Database database(Uri(state->file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
@@ -153,7 +160,9 @@ void Preferences::Open(const std::filesystem::path& file) {
         Connect();
     } catch (const SQLite::Exception& error) {
         const int code = error.getErrorCode();
-        if (code == SQLITE_FULL || code == SQLITE_IOERR) return ReadWithoutWriting(error);
+        const bool cannotWrite =
+            code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+        if (cannotWrite) return ReadWithoutWriting(error);
         if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_ERROR) throw;
         state->database.reset();
         SetAside(file);
