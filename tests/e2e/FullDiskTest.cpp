@@ -9,8 +9,10 @@
 
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
+#include "platform/engine/system/Preferences.h"
 #include "support/GameTest.h"
 #include "support/SmallDisk.h"
+#include "ui/manager/ComName.h"
 
 namespace tavrelle {
 
@@ -160,6 +162,23 @@ TEST_F(FullDiskTest, OnADiskThatTakesNothingThePlayerIsLetInAndToldThatTheAccoun
     EXPECT_THAT(TakeLog(), ElementsAre("the accounts cannot be kept for now: Read-only file system"));
     Stop();
     ASSERT_TRUE(disk.SetReadOnly(false));
+}
+
+TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
+    StartAndFill();
+    Tap("LoginTap/quikLogin");
+    WaitFor("Menu");
+    TakeTips();
+    TakeLog();
+    Tap("Menu/setBtn");
+    Tap("logoutBtn");
+    ConfirmBubble();
+    if (Sees(ComName::Confirm)) Tap("confirmBtn");
+    WaitFor("LoginTap");
+    disk.Free();
+    EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
+    Stop();
+    EXPECT_EQ(OnDisk("USERSDATA"), "");
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ void UserModel::SaveUsers() const {
 void UserModel::Logout() {
     users.clear();
     unreadable.clear();
+    unkept.reset();
     LocalData::DeleteKey(USERSDATA);
 }
 
