@@ -66,12 +66,13 @@ std::optional<mode_t> ModeFor(const fs::path& file, const WholeFile::Options& op
     return std::nullopt;
 }
 
-/// The part file, made anew: never one that is there already, nor the target of a link.
-int CreatePart(const fs::path& file, fs::path& part) {
+/// The part file, made anew: never one that is there already, nor the target of a link. It is never more open to
+/// others than the file will be, not even while it is being written.
+int CreatePart(const fs::path& file, fs::path& part, mode_t mode) {
     static std::atomic<unsigned> made = 0;
     for (int tried = 0; tried < kNamesTried; ++tried) {
         part = fmt::format("{}.{}-{}{}", file.string(), getpid(), made++, kPartEnd);
-        const int descriptor = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kUsualMode);
+        const int descriptor = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0) return descriptor;
         if (errno != EEXIST) Fail(errno, file);
     }
@@ -101,7 +102,7 @@ void SyncFolder(const fs::path& folder) {
 void WholeFile::Write(const fs::path& file, std::string_view bytes, Options options) {
     const std::optional<mode_t> mode = ModeFor(file, options);
     fs::path part;
-    const int descriptor = CreatePart(file, part);
+    const int descriptor = CreatePart(file, part, mode.value_or(kUsualMode));
     int error = WriteAll(descriptor, bytes);
     if (!error && mode && fchmod(descriptor, *mode) != 0) error = errno;
     if (!error && options.durable && fsync(descriptor) != 0) error = errno;
