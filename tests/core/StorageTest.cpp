@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -20,6 +21,7 @@
 #include "core/storage/LocalData.h"
 #include "core/storage/ZipHelper.h"
 #include "support/EngineTest.h"
+#include "support/SmallDisk.h"
 
 namespace tavrelle {
 
@@ -64,6 +66,25 @@ TEST_F(StorageTest, FilesAreReadWithTheirEncoding) {
     EXPECT_EQ(Await(FileHelper::GetMD5Async(folder / "bom")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_THROW(Await(FileHelper::CreateOrReplaceFileAsync(folder / "no/folder", "")),
                  std::filesystem::filesystem_error);
+}
+
+TEST_F(StorageTest, AFileThatTheDiskCannotTakeLeavesTheOldOneAsItWas) {
+    const SmallDisk disk(64 << 10);
+    if (!disk.IsMounted()) GTEST_SKIP() << SmallDisk::kCannotMount;
+    FileHelper::CreateOrReplaceFile(disk / "kept", "the old file");
+    disk.Fill();
+    const std::string larger(16 << 10, 'n');
+    try {
+        FileHelper::CreateOrReplaceFile(disk / "kept", larger);
+        ADD_FAILURE() << "A full disk took the file.";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+    }
+    EXPECT_THROW(Await(FileHelper::CreateOrReplaceFileAsync(disk / "kept", larger)), std::filesystem::filesystem_error);
+    EXPECT_TRUE(FileHelper::ReadAllText(disk / "kept") == "the old file") << "The old file was cut.";
+    std::vector<std::string> files;
+    FileHelper::GetFileName(disk.Path(), files);
+    EXPECT_THAT(files, UnorderedElementsAre((disk / "kept").string(), (disk / "filler").string()));
 }
 
 TEST_F(StorageTest, FoldersAreCopiedListedAndMeasured) {

@@ -171,7 +171,10 @@ void LoginTapView::UpdateUserData(const Result& result, const std::string& accou
 }
 
 Task<> LoginTapView::Init(std::string token, std::string openId) {
-    if (!(co_await RoleController::Init(token, openId)).IsOk()) co_return;
+    const bool entered = (co_await RoleController::Init(token, openId)).IsOk();
+    // Each step is a chance to keep an account that the device could not keep at the login.
+    userModel->KeepUsers();
+    if (!entered) co_return;
     roleModel->OnLogined();
     Call(Slots::Get().openMainScreen);
     Close();

@@ -1,6 +1,8 @@
 #include "account/users/UserModel.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <exception>
 #include <functional>
 
 #include <fmt/format.h>
@@ -12,13 +14,23 @@
 #include "core/data/JsonValue.h"
 #include "core/storage/LocalData.h"
 #include "core/time/TimeExtenstion.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/run/Log.h"
+#include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/system/Preferences.h"
+#include "ui/manager/UIManager.h"
 
 namespace tavrelle {
 
 namespace {
 
 constexpr const char* kPrivacyKey = "隐私政策";
+constexpr const char* kNoSpaceTip = "存储空间不足，账号未能保存，请清理空间";
+constexpr const char* kNotKeptTip = "无法写入存储，账号未能保存";
+
+bool IsNoSpace(std::error_code reason) {
+    return reason == std::errc::no_space_on_device || reason == std::error_code(EDQUOT, std::generic_category());
+}
 
 }  // namespace
 
@@ -28,8 +40,28 @@ void UserModel::UpdateUsers(const std::string& name, const std::string& password
     current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
     users.insert(users.begin(), current);
     SortUsers();
-    // A device that cannot keep the account can still play with it.
-    Log::Guarded([this] { SaveUsers(); });
+    // A device that cannot keep the account can still play with it; the player is told, and it is kept later.
+    const bool told = unkept.has_value();
+    unkept.emplace();
+    if (KeepUsers() || told) return;
+    Log::Warning(fmt::format("the accounts cannot be kept for now: {}", unkept->message()));
+    UIManager::PopTip(IsNoSpace(*unkept) ? kNoSpaceTip : kNotKeptTip);
+}
+
+bool UserModel::KeepUsers() {
+    if (!unkept || keeping) return !unkept;
+    const ScopedFlag busy(keeping);
+    try {
+        SaveUsers();
+        Preferences::Save();
+        unkept = Preferences::Failure();
+    } catch (const std::system_error& error) {
+        unkept = error.code();
+    } catch (const std::exception&) {
+        unkept = std::make_error_code(std::errc::io_error);
+    }
+    if (!*unkept) unkept.reset();
+    return !unkept;
 }
 
 std::shared_ptr<User> UserModel::GetUser(const std::string& name) const {
@@ -52,6 +84,7 @@ void UserModel::SaveUsers() const {
 void UserModel::Logout() {
     users.clear();
     unreadable.clear();
+    unkept.reset();
     LocalData::DeleteKey(USERSDATA);
 }
 
@@ -74,6 +107,11 @@ void UserModel::RegisterListeners() {
     loginType = AccountType::ThirdParty;
     current.reset();
     account.clear();
+    unkept.reset();
+    Preferences::Changed().Remove(preferencesChanged);
+    preferencesChanged = Preferences::Changed().Add([this] { KeepUsers(); });
+    Engine::Current().onEnding.Remove(gameEnding);
+    gameEnding = Engine::Current().onEnding.Add([this] { KeepUsers(); });
     LoadUsers();
     SortUsers();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/net/Result.h"
 #include "game/RoleModel.h"
 #include "game/rules/role/AccountType.h"
+#include "platform/engine/run/Signal.h"
 
 namespace tavrelle {
 
@@ -30,7 +33,11 @@ public:
     std::shared_ptr<User> GetNowUser() const { return users.empty() ? nullptr : users.front(); }
     const std::vector<std::shared_ptr<User>>& GetUsers() const { return users; }
     void SortUsers();
+    /// Throws when the list cannot be written; a list that the disk does not take yet is left to the preferences.
     void SaveUsers() const;
+    /// Saves the list when it could not be kept before, as at each step of a login, each change of the preferences
+    /// and the end of the game. True once it is kept.
+    bool KeepUsers();
     /// Forgets every account, not only the current one.
     void Logout();
 
@@ -64,6 +71,10 @@ private:
     /// Records that cannot be decrypted today, as they are stored, until a logout. A visitor's is the only way into
     /// that account.
     std::vector<User> unreadable;
+    /// Why the list could not be kept, until it is.
+    std::optional<std::error_code> unkept;
+    bool keeping = false;
+    Signal<>::Connection preferencesChanged{}, gameEnding{};
     RoleModel* roleModel{};
 
     BOOST_DESCRIBE_CLASS(UserModel, (BaseModel), (), (), (roleModel))

@@ -9,6 +9,7 @@
 #include <utf8.h>
 
 #include "platform/engine/run/Background.h"
+#include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
 
@@ -58,7 +59,7 @@ void FileExtensiton::Move(const Path& sourceFileName, const Path& destFileName, 
 }
 
 void FileExtensiton::WriteAllBytes(const Path& path, std::string_view bytes) {
-    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush)) Fail("cannot write", path);
+    WholeFile::Write(path, bytes);
 }
 
 std::string FileExtensiton::ReadAllText(const Path& path) {

@@ -47,7 +47,10 @@ Engine::Engine(const Options& options) {
     current = this;
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    Log::Guarded(onEnding);
+    Preferences::Save();
+}
 
 Engine::RunScope::~RunScope() {
     // Coroutines first: their scope guards still reach into views and models.

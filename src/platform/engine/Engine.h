@@ -53,6 +53,8 @@ public:
     Signal<const InputEvent&> onUnhandledInput;
     /// Raised after a frame has been put on the screen.
     Signal<> onPresented;
+    /// Raised as the game ends, while all is still there: the last chance to keep what could not be kept before.
+    Signal<> onEnding;
 
 private:
     /// Ends the run's static state, also when the constructor throws.

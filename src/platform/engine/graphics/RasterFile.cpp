@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -23,6 +21,7 @@
 #include <zlib.h>
 
 #include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
 
@@ -31,6 +30,9 @@ namespace {
 /// The last digit counts the layouts of the file; a new one makes every older file unreadable.
 constexpr std::string_view kMagic = "TVRSTR01";
 constexpr std::size_t kDigestLength = 64;
+/// Of the digest, in a file's name.
+constexpr std::size_t kNameDigits = 32;
+constexpr std::string_view kExtension = ".raster";
 
 /// How the file begins. The numbers are little-endian, as everywhere the game runs.
 struct Header {
@@ -64,19 +66,33 @@ bool Matches(const Header& header, const RasterFile::Key& key, std::uintmax_t fi
            fileBytes == sizeof(Header) + header.packedBytes;
 }
 
-std::optional<Header> ReadHeader(std::ifstream& in) {
-    Header header;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-    return header;
+/// The file open for reading, when it is a plain file; its length in `bytes`. Never waits for a writer, as a pipe
+/// would have it, nor follows a link.
+std::optional<int> OpenPlain(const std::filesystem::path& file, std::size_t& bytes) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    bytes = static_cast<std::size_t>(status.st_size);
+    return descriptor;
 }
 
+bool IsPlainFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.symlink_status(error).type() == std::filesystem::file_type::regular;
+}
+
+/// The pixels, compressed, after room for the header.
 std::string Pack(const Bitmap& pixels) {
     z_stream stream{};
     if (deflateInit(&stream, kLevel) != Z_OK) throw std::runtime_error("cannot compress a raster");
     const auto bytes = std::as_bytes(pixels.Pixels());
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
-    std::string packed;
+    std::string packed(sizeof(Header), '\0');
     int status = Z_OK;
     while (status == Z_OK) {
         const std::size_t done = packed.size();
@@ -93,15 +109,24 @@ std::string Pack(const Bitmap& pixels) {
 
 }  // namespace
 
+std::string RasterFile::NameOf(const Key& key) {
+    return key.digest.substr(0, kNameDigits) + std::string(kExtension);
+}
+
+bool RasterFile::IsName(std::string_view name) {
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == kNameDigits + kExtension.size() && name.ends_with(kExtension) &&
+           std::ranges::all_of(name.substr(0, kNameDigits), isDigit);
+}
+
 std::optional<Bitmap> RasterFile::Read(const std::filesystem::path& file, const Key& key) {
     // Mapped rather than read, so that the compressed bytes leave no gaps between the pixels on the heap.
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    std::size_t fileBytes = 0;
+    const auto opened = OpenPlain(file, fileBytes);
+    if (!opened) return std::nullopt;
+    const int descriptor = *opened;
     const ScopeGuard closed([descriptor] { close(descriptor); });
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || static_cast<std::size_t>(status.st_size) < sizeof(Header))
-        return std::nullopt;
-    const auto fileBytes = static_cast<std::size_t>(status.st_size);
+    if (fileBytes < sizeof(Header)) return std::nullopt;
     void* mapped = mmap(nullptr, fileBytes, PROT_READ, MAP_PRIVATE, descriptor, 0);
     if (mapped == MAP_FAILED) return std::nullopt;
     const ScopeGuard unmapped([mapped, fileBytes] { munmap(mapped, fileBytes); });
@@ -121,47 +146,47 @@ std::optional<Bitmap> RasterFile::Read(const std::filesystem::path& file, const 
 }
 
 bool RasterFile::LooksLike(const std::filesystem::path& file, const Key& key) {
-    std::error_code error;
-    const auto fileBytes = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    const auto header = error ? std::nullopt : ReadHeader(in);
-    return header && Matches(*header, key, fileBytes);
+    std::size_t fileBytes = 0;
+    const auto opened = OpenPlain(file, fileBytes);
+    if (!opened) return false;
+    Header header;
+    const bool read = pread(*opened, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header);
+    close(*opened);
+    return read && Matches(header, key, fileBytes);
 }
 
 void RasterFile::Write(const std::filesystem::path& file, const Key& key, const Bitmap& pixels) {
-    static std::atomic<int> written = 0;
     if (pixels.Size() != key.size) throw std::invalid_argument("a raster of another size");
-    const std::string packed = Pack(pixels);
-    const Header header = HeaderOf(key, packed.size());
+    std::string bytes = Pack(pixels);
+    const Header header = HeaderOf(key, bytes.size() - sizeof(Header));
+    std::memcpy(bytes.data(), &header, sizeof header);
     std::filesystem::create_directories(file.parent_path());
-    // Another process may write the same raster at the same time: each writes a part of its own.
-    const std::filesystem::path part = fmt::format("{}.{}-{}.part", file.string(), getpid(), written++);
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(packed.data(), std::ssize(packed));
-    out.close();
     std::error_code error;
-    if (out) std::filesystem::rename(part, file, error);
-    if (!out || error) {
-        std::filesystem::remove(part, error);
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    const auto type = std::filesystem::symlink_status(file, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        throw std::runtime_error(file.string() + " is not a raster's file");
+    // Each raster is checked when it is read: a power cut costs only its drawing again.
+    WholeFile::Write(file, bytes, {.durable = false});
 }
 
 void RasterFile::Touch(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+    utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
 }
 
 void RasterFile::KeepNewest(const std::filesystem::path& folder, std::size_t count) {
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.emplace_back(entry.last_write_time(), entry.path());
+        if (IsPlainFile(entry) && IsName(entry.path().filename().string()))
+            files.emplace_back(entry.last_write_time(), entry.path());
     }
     if (files.size() <= count) return;
     std::ranges::sort(files, std::greater{});
     std::error_code ignored;
     for (const auto& file : files | std::views::drop(count)) std::filesystem::remove(file.second, ignored);
+}
+
+void RasterFile::RemoveStaleParts(const std::filesystem::path& folder) {
+    WholeFile::RemoveStaleParts(folder, IsName);
 }
 
 }  // namespace tavrelle

@@ -18,7 +18,6 @@ namespace tavrelle {
 namespace {
 
 constexpr const char* kFolder = "Rasters";
-constexpr std::size_t kNameDigits = 32;
 
 RunLocal<RasterWorker> worker;
 
@@ -42,7 +41,7 @@ RasterFile::Key KeyOf(std::string_view svg, PixelSize size) {
 }
 
 std::filesystem::path FileOf(const RasterFile::Key& key) {
-    return RasterStore::Folder() / (key.digest.substr(0, kNameDigits) + ".raster");
+    return RasterStore::Folder() / RasterFile::NameOf(key);
 }
 
 }  // namespace

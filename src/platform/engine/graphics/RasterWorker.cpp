@@ -58,6 +58,7 @@ bool RasterWorker::Holds(const std::filesystem::path& file) const {
 }
 
 void RasterWorker::Work() {
+    bool swept = false;
     for (;;) {
         Job job;
         std::promise<std::shared_ptr<const Bitmap>> raster;
@@ -69,6 +70,8 @@ void RasterWorker::Work() {
             jobs.pop_front();
             current = Current{job.file, raster.get_future().share()};
         }
+        // What a writer that was killed left behind, once the store is used at all.
+        if (!std::exchange(swept, true)) RasterFile::RemoveStaleParts(job.file.parent_path());
         Do(job, raster);
         const std::scoped_lock lock(mutex);
         current.reset();

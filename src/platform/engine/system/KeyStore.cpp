@@ -10,6 +10,7 @@
 #include <libsecret/secret.h>
 
 #include "platform/engine/system/Device.h"
+#include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
 
@@ -41,9 +42,7 @@ std::optional<std::string> FindOnDesktop(const std::string& name) {
 void AddToFolder(const std::string& name, const std::string& key) {
     fs::create_directories(Folder());
     fs::permissions(Folder(), fs::perms::owner_all);
-    std::ofstream file(Folder() / name);
-    fs::permissions(Folder() / name, fs::perms::owner_read | fs::perms::owner_write);
-    if (!(file << key << std::flush)) throw std::runtime_error("cannot keep a key in " + Folder().string());
+    WholeFile::Write(Folder() / name, key, {.permissions = fs::perms::owner_read | fs::perms::owner_write});
 }
 
 }  // namespace
