@@ -1,7 +1,9 @@
 #include "account/users/UserModel.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include "core/storage/LocalData.h"
 #include "core/time/TimeExtenstion.h"
 #include "platform/engine/run/Log.h"
+#include "platform/engine/run/Wait.h"
 
 namespace tavrelle {
 
@@ -22,14 +25,18 @@ constexpr const char* kPrivacyKey = "隐私政策";
 
 }  // namespace
 
-void UserModel::UpdateUsers(const std::string& name, const std::string& password) {
+Task<> UserModel::UpdateUsers(std::string name, std::string password) {
     std::erase_if(unreadable, [&](const User& user) { return user.account == name; });
     std::erase(users, GetUser(name));
     current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
     users.insert(users.begin(), current);
     SortUsers();
-    // A device that cannot keep the account can still play with it.
-    Log::Guarded([this] { SaveUsers(); });
+    try {
+        co_await SaveUsers();
+    } catch (const std::exception&) {
+        // A device that cannot keep the account can still play with it.
+        Log::Failure(std::current_exception());
+    }
 }
 
 std::shared_ptr<User> UserModel::GetUser(const std::string& name) const {
@@ -41,15 +48,24 @@ void UserModel::SortUsers() {
     std::ranges::stable_sort(users, std::greater(), &User::lastLoginTime);
 }
 
-void UserModel::SaveUsers() const {
+Task<> UserModel::SaveUsers() const {
+    const int run = loadRun;
     std::vector<User> stored;
-    for (const auto& user : users)
-        stored.push_back({user->account, PasswordVault::Seal(user->account, user->password), user->lastLoginTime});
-    stored.insert(stored.end(), unreadable.begin(), unreadable.end());
+    for (const auto& user : users) stored.push_back(*user);
+    const std::vector<User> kept = unreadable;
+    for (User& user : stored) user.password = co_await PasswordVault::Seal(user.account, user.password);
+    // After a logout there is nothing to keep any more.
+    if (run != loadRun) co_return;
+    stored.insert(stored.end(), kept.begin(), kept.end());
     LocalData::SetString(USERSDATA, JsonBinding::ToText(stored));
 }
 
+Task<> UserModel::WhenLoaded() const {
+    while (loading) co_await Wait::NextFrame();
+}
+
 void UserModel::Logout() {
+    ++loadRun;
     users.clear();
     unreadable.clear();
     LocalData::DeleteKey(USERSDATA);
@@ -75,10 +91,11 @@ void UserModel::RegisterListeners() {
     current.reset();
     account.clear();
     LoadUsers();
-    SortUsers();
 }
 
-void UserModel::LoadUsers() {
+Task<> UserModel::LoadUsers() {
+    const int run = ++loadRun;
+    loading = true;
     users.clear();
     unreadable.clear();
     const std::string text = LocalData::GetString(USERSDATA);
@@ -88,16 +105,26 @@ void UserModel::LoadUsers() {
         std::string aside = fmt::format("{}.damaged", USERSDATA);
         while (!LocalData::GetString(aside).empty()) aside += "+";
         LocalData::SetString(aside, text);
-        return LocalData::DeleteKey(USERSDATA);
+        LocalData::DeleteKey(USERSDATA);
+        loading = false;
+        co_return;
     }
+    std::vector<std::shared_ptr<User>> opened;
+    std::vector<User> closed;
     for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {
-        const auto password = PasswordVault::Open(stored.account, stored.password);
+        const auto password = co_await PasswordVault::Open(stored.account, stored.password);
         if (password && !stored.account.empty()) {
-            users.push_back(std::make_shared<User>(User{stored.account, *password, stored.lastLoginTime}));
+            opened.push_back(std::make_shared<User>(User{stored.account, *password, stored.lastLoginTime}));
         } else {
-            unreadable.push_back(stored);
+            closed.push_back(stored);
         }
     }
+    // A logout while the key store was asked has started another load.
+    if (run != loadRun) co_return;
+    users = std::move(opened);
+    unreadable = std::move(closed);
+    SortUsers();
+    loading = false;
 }
 
 }  // namespace tavrelle

@@ -14,6 +14,7 @@
 #include "core/net/Result.h"
 #include "game/RoleModel.h"
 #include "game/rules/role/AccountType.h"
+#include "platform/engine/run/Task.h"
 
 namespace tavrelle {
 
@@ -22,15 +23,18 @@ class UserModel final : public BaseModel {
 public:
     static constexpr const char* USERSDATA = "USERSDATA";
 
-    /// Records a successful login.
-    void UpdateUsers(const std::string& name, const std::string& password);
+    /// Records a successful login, and keeps the list once the key store has answered.
+    Task<> UpdateUsers(std::string name, std::string password);
     /// Null when there is none.
     std::shared_ptr<User> GetUser(const std::string& name) const;
     /// The account that logged in last; null when there is none.
     std::shared_ptr<User> GetNowUser() const { return users.empty() ? nullptr : users.front(); }
     const std::vector<std::shared_ptr<User>>& GetUsers() const { return users; }
     void SortUsers();
-    void SaveUsers() const;
+    Task<> SaveUsers() const;
+    /// The stored accounts are read at each initialisation, which waits for the key store.
+    bool IsLoading() const { return loading; }
+    Task<> WhenLoaded() const;
     /// Forgets every account, not only the current one.
     void Logout();
 
@@ -57,7 +61,7 @@ public:
 
 private:
     void RegisterListeners() override;
-    void LoadUsers();
+    Task<> LoadUsers();
 
     /// Newest first.
     std::vector<std::shared_ptr<User>> users;
@@ -65,6 +69,9 @@ private:
     /// that account.
     std::vector<User> unreadable;
     RoleModel* roleModel{};
+    bool loading = false;
+    /// Counts the loads and logouts, so that a load or a save that a logout has overtaken leaves the list alone.
+    int loadRun = 0;
 
     BOOST_DESCRIBE_CLASS(UserModel, (BaseModel), (), (), (roleModel))
 };
