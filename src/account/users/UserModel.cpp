@@ -15,6 +15,7 @@
 #include "core/storage/LocalData.h"
 #include "core/time/TimeExtenstion.h"
 #include "platform/engine/run/Log.h"
+#include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Wait.h"
 
 namespace tavrelle {
@@ -96,6 +97,10 @@ void UserModel::RegisterListeners() {
 Task<> UserModel::LoadUsers() {
     const int run = ++loadRun;
     loading = true;
+    // Also when reading throws, so that the login screen is not kept waiting.
+    const ScopeGuard loaded([this, run] {
+        if (run == loadRun) loading = false;
+    });
     users.clear();
     unreadable.clear();
     const std::string text = LocalData::GetString(USERSDATA);
@@ -106,7 +111,6 @@ Task<> UserModel::LoadUsers() {
         while (!LocalData::GetString(aside).empty()) aside += "+";
         LocalData::SetString(aside, text);
         LocalData::DeleteKey(USERSDATA);
-        loading = false;
         co_return;
     }
     std::vector<std::shared_ptr<User>> opened;
@@ -124,7 +128,6 @@ Task<> UserModel::LoadUsers() {
     users = std::move(opened);
     unreadable = std::move(closed);
     SortUsers();
-    loading = false;
 }
 
 }  // namespace tavrelle
