@@ -69,6 +69,7 @@ protected:
 TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnOnceItHas) {
     QuickPlayIntoTheHeldStore();
     ExpectTheFramesToGoOnWhileItWaits();
+    Look("KeyStoreAsksThePlayer");
     store.Release();
     WaitFor("Menu");
     const std::string playerId = Model().GetPlayerId();
