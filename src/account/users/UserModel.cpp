@@ -27,17 +27,21 @@ constexpr const char* kPrivacyKey = "隐私政策";
 }  // namespace
 
 Task<> UserModel::UpdateUsers(std::string name, std::string password) {
-    std::erase_if(unreadable, [&](const User& user) { return user.account == name; });
-    std::erase(users, GetUser(name));
-    current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
-    users.insert(users.begin(), current);
-    SortUsers();
+    Record(name, password);
     try {
         co_await SaveUsers();
     } catch (const std::exception&) {
         // A device that cannot keep the account can still play with it.
         Log::Failure(std::current_exception());
     }
+}
+
+void UserModel::Record(const std::string& name, const std::string& password) {
+    std::erase_if(unreadable, [&](const User& user) { return user.account == name; });
+    std::erase(users, GetUser(name));
+    current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
+    users.insert(users.begin(), current);
+    SortUsers();
 }
 
 std::shared_ptr<User> UserModel::GetUser(const std::string& name) const {

@@ -62,6 +62,8 @@ public:
 private:
     void RegisterListeners() override;
     Task<> LoadUsers();
+    /// Puts the login at the head of the list, in memory.
+    void Record(const std::string& name, const std::string& password);
 
     /// Newest first.
     std::vector<std::shared_ptr<User>> users;

@@ -126,6 +126,25 @@ void AddToFolder(const std::string& name, const std::string& key) {
     if (!(file << key << std::flush)) throw std::runtime_error("cannot keep a key in " + Folder().string());
 }
 
+/// Answers an empty text once the key is kept.
+Question Storing(std::string name, std::string key) {
+    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> std::optional<std::string> {
+        if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), cancellable,
+                                        nullptr, kNameAttribute, name.c_str(), nullptr))
+            return std::nullopt;
+        return "";
+    };
+}
+
+Question LookingUp(std::string name) {
+    return [name = std::move(name)](GCancellable* cancellable) {
+        const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
+            secret_password_lookup_sync(&kSchema, cancellable, nullptr, kNameAttribute, name.c_str(), nullptr),
+            secret_password_free);
+        return key ? std::optional<std::string>(key.get()) : std::nullopt;
+    };
+}
+
 const std::string& Remember(const std::string& name, const std::string& key) {
     return (*known)[name] = key;
 }
@@ -135,15 +154,7 @@ const std::string& Remember(const std::string& name, const std::string& key) {
 Task<std::string> KeyStore::Add(std::string key) {
     std::random_device entropy;
     std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
-    bool onDesktop = false;
-    if (Device::HasKeyStore()) {
-        onDesktop = (co_await AskDesktop([name, key](GCancellable* cancellable) -> std::optional<std::string> {
-                        if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(),
-                                                        cancellable, nullptr, kNameAttribute, name.c_str(), nullptr))
-                            return std::nullopt;
-                        return "";
-                    })).has_value();
-    }
+    const bool onDesktop = Device::HasKeyStore() && (co_await AskDesktop(Storing(name, key))).has_value();
     if (!onDesktop) AddToFolder(name, key);
     Remember(name, key);
     co_return name;
@@ -156,12 +167,7 @@ Task<std::optional<std::string>> KeyStore::Find(std::string name) {
     std::string key;
     if (std::ifstream(Folder() / name) >> key) co_return Remember(name, key);
     if (!Device::HasKeyStore()) co_return std::nullopt;
-    std::optional<std::string> found = co_await AskDesktop([name](GCancellable* cancellable) {
-        const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
-            secret_password_lookup_sync(&kSchema, cancellable, nullptr, kNameAttribute, name.c_str(), nullptr),
-            secret_password_free);
-        return key ? std::optional<std::string>(key.get()) : std::nullopt;
-    });
+    std::optional<std::string> found = co_await AskDesktop(LookingUp(name));
     if (found) Remember(name, *found);
     co_return found;
 }
