@@ -81,11 +81,11 @@ public:
 
 private:
     void Watch() {
-        std::unique_lock lock(this->lock);
         const std::chrono::milliseconds patience = [] {
             const std::scoped_lock lock(Unsettled().lock);
             return Unsettled().patience;
         }();
+        std::unique_lock lock(this->lock);
         if (!changed.wait_for(lock, patience, [this] { return answered; })) {
             g_cancellable_cancel(cancellable.get());
             changed.wait_for(lock, kGrace, [this] { return answered; });
