@@ -27,6 +27,8 @@ struct Options {
     bool headless = false;
     std::optional<PixelSize> windowSize;
     bool keyStoreWhenHeadless = false;
+    /// Whether the driver's clock stands still while the desktop's key store is asked.
+    bool holdsClockForKeyStore = true;
 };
 
 }  // namespace tavrelle

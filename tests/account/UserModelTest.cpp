@@ -67,13 +67,14 @@ TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilALogout) {
 
 TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {
     Start();
-    const std::string sealed = PasswordVault::Seal("owner", "password");
+    // Without the desktop's key store the key is in the folder, and nothing waits.
+    const std::string sealed = PasswordVault::Seal("owner", "password").Take();
     std::string changed = sealed;
     changed[changed.size() - 8] ^= 1;
-    EXPECT_EQ(PasswordVault::Open("owner", sealed), "password");
-    EXPECT_EQ(PasswordVault::Open("thief", sealed), std::nullopt);
+    EXPECT_EQ(PasswordVault::Open("owner", sealed).Take(), "password");
+    EXPECT_EQ(PasswordVault::Open("thief", sealed).Take(), std::nullopt);
     for (const std::string& text : Texts{changed, "sealed:", "sealed:../preferences:AAAA", sealed.substr(0, 28)})
-        EXPECT_EQ(PasswordVault::Open("owner", text), std::nullopt) << text;
+        EXPECT_EQ(PasswordVault::Open("owner", text).Take(), std::nullopt) << text;
 }
 
 TEST_F(UserModelTest, ADamagedListIsSetAside) {

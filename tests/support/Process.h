@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,7 +24,8 @@ namespace tavrelle {
 /// One of the project's programs, running beside this one, with pipes to its standard input and output.
 class Process {
 public:
-    Process(const std::string& program, std::vector<std::string> arguments) {
+    /// With `withErrors`, the program's standard error goes to the same pipe as its output.
+    Process(const std::string& program, std::vector<std::string> arguments, bool withErrors = false) {
         // A program that has been killed is to fail a write, not to end this one.
         std::signal(SIGPIPE, SIG_IGN);
         std::array<int, 2> in{}, out{};
@@ -36,6 +40,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        if (withErrors) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
         const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
@@ -65,6 +70,31 @@ public:
         return std::nullopt;
     }
 
+    /// All that the program writes until it ends; absent when it is still running after that long.
+    std::optional<std::string> ReadToEnd(std::chrono::milliseconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::string text;
+        std::array<char, kChunk> chunk{};
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{.fd = output, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            const auto count = read(output, chunk.data(), chunk.size());
+            if (count <= 0) return text;
+            text.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+    }
+
+    /// Waits for the program to end and returns its exit status; -1 when a signal ended it.
+    int ExitStatus() {
+        if (pid == 0) return -1;
+        close(std::exchange(input, -1));
+        int status = 0;
+        waitpid(std::exchange(pid, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     /// kill -9
     void Kill() const {
         if (pid != 0) kill(pid, SIGKILL);
@@ -80,6 +110,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kChunk = 4096;
+
     pid_t pid = 0;
     int input = -1;
     int output = -1;

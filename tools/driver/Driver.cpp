@@ -9,6 +9,7 @@
 
 #include "core/application/App.h"
 #include "platform/engine/run/Time.h"
+#include "platform/engine/system/KeyStore.h"
 #include "platform/engine/web/Web.h"
 #include "platform/widgets/controls/Label.h"
 #include "platform/widgets/controls/ProgressBar.h"
@@ -80,7 +81,8 @@ bool Reaches(const Widget& target, Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(const Options& options, const Action& prepare) : client(options) {
+Driver::Driver(const Options& options, const Action& prepare)
+    : holdsClockForKeyStore(options.holdsClockForKeyStore), client(options) {
     Time::SetWallClock(Time::UnixMilliseconds());
     Call(prepare);
     while (!App::Instance().HasStarted()) {
@@ -91,6 +93,7 @@ Driver::Driver(const Options& options, const Action& prepare) : client(options) 
 
 void Driver::Frame() {
     if (holdsClockForRequests) Web::WaitForReplies();
+    if (holdsClockForKeyStore) KeyStore::WaitForAnswers();
     const auto start = Clock::now() - std::exchange(spentOnInput, {});
     GetEngine().Update(kFrame);
     if (drawsFrames) GetEngine().DrawIfChanged();

@@ -71,6 +71,8 @@ public:
 
     /// The clock stands still while a request is open, so that a slow machine plays the same game as a quick one.
     bool holdsClockForRequests = true;
+    /// So does it while the desktop's key store is asked: the patience of the game bounds the wait.
+    bool holdsClockForKeyStore;
     /// Frames are drawn only for screenshots, unless this is set.
     bool drawsFrames = false;
     /// Raised after each frame with the real time that the game spent on it and on the input before it.

@@ -24,9 +24,11 @@
 #include "core/text/StringExtension.h"
 #include "game/RoleController.h"
 #include "platform/engine/run/Action.h"
+#include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/scene/Node.h"
 #include "ui/dialogs/ConfirmView.h"
+#include "ui/dialogs/LoadingView.h"
 #include "ui/views/UIComponent.h"
 
 namespace tavrelle {
@@ -34,6 +36,8 @@ namespace tavrelle {
 namespace {
 
 constexpr float kUpdateCheckDelay = 0.1F;
+/// As long as a server call waits before its overlay shows.
+constexpr float kKeyStoreOverlayDelay = 0.5F;
 constexpr auto Field = UserController::Field;
 
 Yorva::UserSdkManager& UserSdk() {
@@ -50,6 +54,14 @@ bool Brings(const Result& result, std::string_view first, std::string_view secon
     const bool complete = !Field(result, first).empty() && !Field(result, second).empty();
     if (!complete) UIComponent::PopRedTip("游戏登录失败");
     return complete;
+}
+
+/// The busy overlay over whatever waits for the key store, which may be asking the player to unlock it.
+Task<> Busy(Task<> work) {
+    if (work.IsDone()) co_return work.Take();
+    LoadingView::ShowView(kKeyStoreOverlayDelay);
+    const ScopeGuard hide(LoadingView::HideView);
+    co_await work;
 }
 
 }  // namespace
@@ -107,13 +119,15 @@ void LoginTapView::WireChannels() {
     });
 }
 
-void LoginTapView::AutoLogin() {
+Task<> LoginTapView::AutoLogin() {
+    co_await Busy(userModel->WhenLoaded());
     const auto user = userModel->GetNowUser();
-    if (user && userModel->IsOkPrivacy()) RegAndLogin(user->account, user->password);
+    if (user && userModel->IsOkPrivacy()) co_await RegAndLogin(user->account, user->password);
 }
 
 Task<> LoginTapView::QuickPlay() {
-    if (userModel->GetNowUser()) co_return AutoLogin();
+    co_await Busy(userModel->WhenLoaded());
+    if (userModel->GetNowUser()) co_return co_await AutoLogin();
     const Result visitor = co_await UserController::VGet();
     if (!Brings(visitor, "account", "password")) co_return;
     const std::string account = Field(visitor, "account"), password = Field(visitor, "password");
@@ -125,7 +139,7 @@ Task<> LoginTapView::OnLogin() {
     if (!CheckInputs({{password.empty(), "请输入密码"}, {IsShort(passInput), "密码至少6个字符"}})) co_return;
     const Result result = co_await UserController::Login(account, password);
     if (!Brings(result, "token", "openId")) co_return;
-    if (!IsChannel(ChannelID::TapTap) || !UsesSdks()) co_return Enter(result, account, password);
+    if (!IsChannel(ChannelID::TapTap) || !UsesSdks()) co_return co_await Enter(result, account, password);
 
     const std::string third = Field(result, "third");
     // NOLINTNEXTLINE(*-coroutine-parameters): the check takes the lambda for the coroutine.
@@ -153,20 +167,20 @@ void LoginTapView::LoginSignInWithAppleID() {
 
 Task<> LoginTapView::RegAndLogin(std::string account, std::string password) {
     const Result result = co_await UserController::RegAndLogin(account, password);
-    if (Brings(result, "token", "openId")) co_return Enter(result, account, password);
+    if (Brings(result, "token", "openId")) co_return co_await Enter(result, account, password);
     // NOLINTNEXTLINE(*-coroutine-parameters): the check takes the lambda for the coroutine.
     ConfirmView::ShowView().SetTitle("游戏登录失败").SetDesc("重新尝试登录？").SetConfirmAction([=, this] {
         RegAndLogin(account, password);
     });
 }
 
-void LoginTapView::Enter(const Result& login, const std::string& account, const std::string& password) {
-    UpdateUserData(login, account, password);
-    Init(Field(login, "token"), Field(login, "openId"));
+Task<> LoginTapView::Enter(Result login, std::string account, std::string password) {
+    co_await UpdateUserData(login, account, password);
+    co_await Init(Field(login, "token"), Field(login, "openId"));
 }
 
-void LoginTapView::UpdateUserData(const Result& result, const std::string& account, const std::string& password) const {
-    userModel->UpdateUsers(account, password);
+Task<> LoginTapView::UpdateUserData(Result result, std::string account, std::string password) const {
+    co_await Busy(userModel->UpdateUsers(account, password));
     userModel->SetLogin(result);
 }
 

@@ -29,7 +29,7 @@ private:
     void ShowChannelButton() const;
     void WireChannels();
 
-    void AutoLogin();
+    Task<> AutoLogin();
     Task<> QuickPlay();
     Task<> OnLogin();
     void LoginTap();
@@ -42,8 +42,8 @@ private:
     }
     Task<> RegAndLogin(std::string account, std::string password);
 
-    void Enter(const Result& login, const std::string& account, const std::string& password);
-    void UpdateUserData(const Result& result, const std::string& account, const std::string& password) const;
+    Task<> Enter(Result login, std::string account, std::string password);
+    Task<> UpdateUserData(Result result, std::string account, std::string password) const;
     Task<> Init(std::string token, std::string openId);
 
     static Task<> CheckUpdate();

@@ -53,13 +53,13 @@ bool Cipher(Direction direction, const std::string& storedKey, std::string nonce
 }
 
 /// The name and the key to seal with: the one used last, or a new one while that is out of reach.
-std::pair<std::string, std::string> CurrentKey() {
+Task<std::pair<std::string, std::string>> CurrentKey() {
     std::string name = LocalData::GetString(kKeyNamePreference);
-    if (const auto key = KeyStore::Find(name)) return {name, *key};
+    if (const auto key = co_await KeyStore::Find(name)) co_return std::pair(name, *key);
     const std::string key = Crypto::Hex(RandomBytes(kKeyBytes));
-    name = KeyStore::Add(key);
+    name = co_await KeyStore::Add(key);
     LocalData::SetString(kKeyNamePreference, name);
-    return {name, key};
+    co_return std::pair(name, key);
 }
 
 std::string FromBase64OrEmpty(std::string_view text) try {
@@ -70,25 +70,26 @@ std::string FromBase64OrEmpty(std::string_view text) try {
 
 }  // namespace
 
-std::string PasswordVault::Seal(const std::string& account, const std::string& password) {
-    const auto [name, key] = CurrentKey();
+Task<std::string> PasswordVault::Seal(std::string account, std::string password) {
+    const auto [name, key] = co_await CurrentKey();
     const std::string nonce = RandomBytes(kNonceBytes);
     std::string text = password, tag(kTagBytes, '\0');
     if (!Cipher(Direction::Encrypt, key, nonce, account, text, tag)) throw std::runtime_error("cannot seal a password");
-    return fmt::format("{}{}:{}", kPrefix, name, Crypto::ToBase64(nonce + text + tag));
+    co_return fmt::format("{}{}:{}", kPrefix, name, Crypto::ToBase64(nonce + text + tag));
 }
 
-std::optional<std::string> PasswordVault::Open(const std::string& account, const std::string& stored) {
-    if (!stored.starts_with(kPrefix)) return stored;
+Task<std::optional<std::string>> PasswordVault::Open(std::string account, std::string stored) {
+    if (!stored.starts_with(kPrefix)) co_return stored;
     const std::size_t colon = stored.rfind(':');
-    const auto key = KeyStore::Find(stored.substr(kPrefix.size(), colon - kPrefix.size()));
     const std::string bytes = FromBase64OrEmpty(stored.substr(colon + 1));
-    if (!key || bytes.size() < kNonceBytes + kTagBytes) return std::nullopt;
+    if (bytes.size() < kNonceBytes + kTagBytes) co_return std::nullopt;
+    const auto key = co_await KeyStore::Find(stored.substr(kPrefix.size(), colon - kPrefix.size()));
+    if (!key) co_return std::nullopt;
 
     std::string text = bytes.substr(kNonceBytes, bytes.size() - kNonceBytes - kTagBytes);
     std::string tag = bytes.substr(bytes.size() - kTagBytes);
-    if (!Cipher(Direction::Decrypt, *key, bytes.substr(0, kNonceBytes), account, text, tag)) return std::nullopt;
-    return text;
+    if (!Cipher(Direction::Decrypt, *key, bytes.substr(0, kNonceBytes), account, text, tag)) co_return std::nullopt;
+    co_return text;
 }
 
 }  // namespace tavrelle

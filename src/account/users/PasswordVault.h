@@ -3,16 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/run/Task.h"
+
 namespace tavrelle {
 
 /// The protected form of a stored password: AES-256-GCM, tied to its account, under a key of the `KeyStore`.
-/// It reads "sealed:", the key's name, ":", and the nonce, cipher text and tag in Base64.
+/// It reads "sealed:", the key's name, ":", and the nonce, cipher text and tag in Base64. Both wait for the key
+/// store, which may take its time.
 class PasswordVault {
 public:
-    static std::string Seal(const std::string& account, const std::string& password);
+    static Task<std::string> Seal(std::string account, std::string password);
     /// A password that was stored unprotected comes back as it is. Absent when the key is out of reach, or the text
     /// has been changed.
-    static std::optional<std::string> Open(const std::string& account, const std::string& stored);
+    static Task<std::optional<std::string>> Open(std::string account, std::string stored);
 };
 
 }  // namespace tavrelle

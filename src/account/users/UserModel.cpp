@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Preferences.h"
 #include "ui/manager/UIManager.h"
 
@@ -34,34 +36,51 @@ bool IsNoSpace(std::error_code reason) {
 
 }  // namespace
 
-void UserModel::UpdateUsers(const std::string& name, const std::string& password) {
+Task<> UserModel::UpdateUsers(std::string name, std::string password) {
+    Record(name, password);
+    // A device that cannot keep the account can still play with it; the player is told, and it is kept later.
+    const bool told = unkept.has_value();
+    unkept.emplace();
+    if (co_await KeepUsers() || told) co_return;
+    Log::Warning(fmt::format("the accounts cannot be kept for now: {}", unkept->message()));
+    UIManager::PopTip(IsNoSpace(*unkept) ? kNoSpaceTip : kNotKeptTip);
+}
+
+void UserModel::Record(const std::string& name, const std::string& password) {
     std::erase_if(unreadable, [&](const User& user) { return user.account == name; });
     std::erase(users, GetUser(name));
     current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
     users.insert(users.begin(), current);
     SortUsers();
-    // A device that cannot keep the account can still play with it; the player is told, and it is kept later.
-    const bool told = unkept.has_value();
-    unkept.emplace();
-    if (KeepUsers() || told) return;
-    Log::Warning(fmt::format("the accounts cannot be kept for now: {}", unkept->message()));
-    UIManager::PopTip(IsNoSpace(*unkept) ? kNoSpaceTip : kNotKeptTip);
+    ++recorded;
 }
 
-bool UserModel::KeepUsers() {
-    if (!unkept || keeping) return !unkept;
+Task<bool> UserModel::KeepUsers() {
+    if (!unkept || keeping) co_return !unkept;
     const ScopedFlag busy(keeping);
-    try {
-        SaveUsers();
-        Preferences::Save();
-        unkept = Preferences::Failure();
-    } catch (const std::system_error& error) {
-        unkept = error.code();
-    } catch (const std::exception&) {
-        unkept = std::make_error_code(std::errc::io_error);
+    // An account recorded while the list was being sealed needs another round.
+    for (int round = -1; round != recorded && unkept;) {
+        round = recorded;
+        const std::error_code reason = co_await Save();
+        if (reason) {
+            unkept = reason;
+        } else if (round == recorded) {
+            unkept.reset();
+        }
     }
-    if (!*unkept) unkept.reset();
-    return !unkept;
+    co_return !unkept;
+}
+
+Task<std::error_code> UserModel::Save() const {
+    try {
+        co_await SaveUsers();
+        Preferences::Save();
+        co_return Preferences::Failure();
+    } catch (const std::system_error& error) {
+        co_return error.code();
+    } catch (const std::exception&) {
+        co_return std::make_error_code(std::errc::io_error);
+    }
 }
 
 std::shared_ptr<User> UserModel::GetUser(const std::string& name) const {
@@ -73,15 +92,24 @@ void UserModel::SortUsers() {
     std::ranges::stable_sort(users, std::greater(), &User::lastLoginTime);
 }
 
-void UserModel::SaveUsers() const {
+Task<> UserModel::SaveUsers() const {
+    const int run = loadRun;
     std::vector<User> stored;
-    for (const auto& user : users)
-        stored.push_back({user->account, PasswordVault::Seal(user->account, user->password), user->lastLoginTime});
-    stored.insert(stored.end(), unreadable.begin(), unreadable.end());
+    for (const auto& user : users) stored.push_back(*user);
+    const std::vector<User> kept = unreadable;
+    for (User& user : stored) user.password = co_await PasswordVault::Seal(user.account, user.password);
+    // After a logout there is nothing to keep any more.
+    if (run != loadRun) co_return;
+    stored.insert(stored.end(), kept.begin(), kept.end());
     LocalData::SetString(USERSDATA, JsonBinding::ToText(stored));
 }
 
+Task<> UserModel::WhenLoaded() const {
+    while (loading) co_await Wait::NextFrame();
+}
+
 void UserModel::Logout() {
+    ++loadRun;
     users.clear();
     unreadable.clear();
     unkept.reset();
@@ -113,10 +141,15 @@ void UserModel::RegisterListeners() {
     Engine::Current().onEnding.Remove(gameEnding);
     gameEnding = Engine::Current().onEnding.Add([this] { KeepUsers(); });
     LoadUsers();
-    SortUsers();
 }
 
-void UserModel::LoadUsers() {
+Task<> UserModel::LoadUsers() {
+    const int run = ++loadRun;
+    loading = true;
+    // Also when reading throws, so that the login screen is not kept waiting.
+    const ScopeGuard loaded([this, run] {
+        if (run == loadRun) loading = false;
+    });
     users.clear();
     unreadable.clear();
     const std::string text = LocalData::GetString(USERSDATA);
@@ -126,16 +159,24 @@ void UserModel::LoadUsers() {
         std::string aside = fmt::format("{}.damaged", USERSDATA);
         while (!LocalData::GetString(aside).empty()) aside += "+";
         LocalData::SetString(aside, text);
-        return LocalData::DeleteKey(USERSDATA);
+        LocalData::DeleteKey(USERSDATA);
+        co_return;
     }
+    std::vector<std::shared_ptr<User>> opened;
+    std::vector<User> closed;
     for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {
-        const auto password = PasswordVault::Open(stored.account, stored.password);
+        const auto password = co_await PasswordVault::Open(stored.account, stored.password);
         if (password && !stored.account.empty()) {
-            users.push_back(std::make_shared<User>(User{stored.account, *password, stored.lastLoginTime}));
+            opened.push_back(std::make_shared<User>(User{stored.account, *password, stored.lastLoginTime}));
         } else {
-            unreadable.push_back(stored);
+            closed.push_back(stored);
         }
     }
+    // A logout while the key store was asked has started another load.
+    if (run != loadRun) co_return;
+    users = std::move(opened);
+    unreadable = std::move(closed);
+    SortUsers();
 }
 
 }  // namespace tavrelle

@@ -17,6 +17,7 @@
 #include "game/RoleModel.h"
 #include "game/rules/role/AccountType.h"
 #include "platform/engine/run/Signal.h"
+#include "platform/engine/run/Task.h"
 
 namespace tavrelle {
 
@@ -25,8 +26,8 @@ class UserModel final : public BaseModel {
 public:
     static constexpr const char* USERSDATA = "USERSDATA";
 
-    /// Records a successful login.
-    void UpdateUsers(const std::string& name, const std::string& password);
+    /// Records a successful login, and keeps the list once the key store has answered.
+    Task<> UpdateUsers(std::string name, std::string password);
     /// Null when there is none.
     std::shared_ptr<User> GetUser(const std::string& name) const;
     /// The account that logged in last; null when there is none.
@@ -34,10 +35,13 @@ public:
     const std::vector<std::shared_ptr<User>>& GetUsers() const { return users; }
     void SortUsers();
     /// Throws when the list cannot be written; a list that the disk does not take yet is left to the preferences.
-    void SaveUsers() const;
+    Task<> SaveUsers() const;
     /// Saves the list when it could not be kept before, as at each step of a login, each change of the preferences
     /// and the end of the game. True once it is kept.
-    bool KeepUsers();
+    Task<bool> KeepUsers();
+    /// The stored accounts are read at each initialisation, which waits for the key store.
+    bool IsLoading() const { return loading; }
+    Task<> WhenLoaded() const;
     /// Forgets every account, not only the current one.
     void Logout();
 
@@ -64,7 +68,11 @@ public:
 
 private:
     void RegisterListeners() override;
-    void LoadUsers();
+    Task<> LoadUsers();
+    /// Puts the login at the head of the list, in memory.
+    void Record(const std::string& name, const std::string& password);
+    /// Why the list and the preferences could not be written; nothing when they are.
+    Task<std::error_code> Save() const;
 
     /// Newest first.
     std::vector<std::shared_ptr<User>> users;
@@ -74,8 +82,13 @@ private:
     /// Why the list could not be kept, until it is.
     std::optional<std::error_code> unkept;
     bool keeping = false;
+    /// Counts the logins recorded, so that one recorded while the list is being kept is kept too.
+    int recorded = 0;
     Signal<>::Connection preferencesChanged{}, gameEnding{};
     RoleModel* roleModel{};
+    bool loading = false;
+    /// Counts the loads and logouts, so that a load or a save that a logout has overtaken leaves the list alone.
+    int loadRun = 0;
 
     BOOST_DESCRIBE_CLASS(UserModel, (BaseModel), (), (), (roleModel))
 };

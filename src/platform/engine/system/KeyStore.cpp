@@ -1,14 +1,22 @@
 #include "platform/engine/system/KeyStore.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <libsecret/secret.h>
 
+#include "platform/engine/run/RunLocal.h"
+#include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/WholeFile.h"
 
@@ -20,23 +28,95 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNameAttribute = "name";
 const SecretSchema kSchema{"tavrelle.Key", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+/// How long a cancelled call may take to give up, before its answer is no longer awaited.
+constexpr std::chrono::seconds kGrace{5};
+
+/// A call into the key store on the thread that asks it. Absent when the store refuses.
+using Question = std::function<std::optional<std::string>(GCancellable*)>;
+
+/// The questions that have not been settled, in the whole process: a question can outlive the run that asked it.
+struct Questions {
+    std::mutex lock;
+    std::condition_variable settled;
+    int open = 0;
+    std::chrono::milliseconds patience = KeyStore::kPatience;
+};
+
+Questions& Unsettled() {
+    static Questions questions;
+    return questions;
+}
+
+/// One question: the call runs on a thread of its own, and another cancels it when the patience runs out.
+class Asking {
+public:
+    Asking() : cancellable(g_cancellable_new(), g_object_unref) {}
+
+    static std::shared_ptr<Asking> Start(Question question) {
+        auto asking = std::make_shared<Asking>();
+        {
+            const std::scoped_lock lock(Unsettled().lock);
+            ++Unsettled().open;
+        }
+        std::thread([asking, question = std::move(question)] {
+            std::optional<std::string> answer = question(asking->cancellable.get());
+            const std::scoped_lock lock(asking->lock);
+            asking->answer = std::move(answer);
+            asking->answered = true;
+            asking->changed.notify_all();
+        }).detach();
+        std::thread([asking] { asking->Watch(); }).detach();
+        return asking;
+    }
+
+    bool IsSettled() {
+        const std::scoped_lock lock(this->lock);
+        return settled;
+    }
+
+    /// What the store answered in time; absent when it refused or did not answer.
+    std::optional<std::string> Answer() {
+        const std::scoped_lock lock(this->lock);
+        return answered ? answer : std::nullopt;
+    }
+
+private:
+    void Watch() {
+        const std::chrono::milliseconds patience = [] {
+            const std::scoped_lock lock(Unsettled().lock);
+            return Unsettled().patience;
+        }();
+        std::unique_lock lock(this->lock);
+        if (!changed.wait_for(lock, patience, [this] { return answered; })) {
+            g_cancellable_cancel(cancellable.get());
+            changed.wait_for(lock, kGrace, [this] { return answered; });
+        }
+        settled = true;
+        lock.unlock();
+        const std::scoped_lock open(Unsettled().lock);
+        --Unsettled().open;
+        Unsettled().settled.notify_all();
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool answered = false;
+    bool settled = false;
+    std::optional<std::string> answer;
+    const std::unique_ptr<GCancellable, decltype(&g_object_unref)> cancellable;
+};
+
+Task<std::optional<std::string>> AskDesktop(Question question) {
+    const auto asking = Asking::Start(std::move(question));
+    while (!asking->IsSettled()) co_await Wait::NextFrame();
+    co_return asking->Answer();
+}
+
+/// The keys found or kept in this run, so that the desktop's key store is asked for each only once.
+RunLocal<std::map<std::string, std::string>> known;
 
 fs::path Folder() {
     return Device::PersistentDataPath() / "keys";
-}
-
-bool AddToDesktop(const std::string& name, const std::string& key) {
-    return Device::HasKeyStore() &&
-           secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), nullptr, nullptr,
-                                      kNameAttribute, name.c_str(), nullptr);
-}
-
-std::optional<std::string> FindOnDesktop(const std::string& name) {
-    if (!Device::HasKeyStore()) return std::nullopt;
-    const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
-        secret_password_lookup_sync(&kSchema, nullptr, nullptr, kNameAttribute, name.c_str(), nullptr),
-        secret_password_free);
-    return key ? std::optional<std::string>(key.get()) : std::nullopt;
 }
 
 void AddToFolder(const std::string& name, const std::string& key) {
@@ -45,20 +125,65 @@ void AddToFolder(const std::string& name, const std::string& key) {
     WholeFile::Write(Folder() / name, key, {.permissions = fs::perms::owner_read | fs::perms::owner_write});
 }
 
-}  // namespace
-
-std::string KeyStore::Add(const std::string& key) {
-    std::random_device entropy;
-    std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
-    if (!AddToDesktop(name, key)) AddToFolder(name, key);
-    return name;
+/// Answers an empty text once the key is kept.
+Question Storing(std::string name, std::string key) {
+    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> std::optional<std::string> {
+        if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), cancellable,
+                                        nullptr, kNameAttribute, name.c_str(), nullptr))
+            return std::nullopt;
+        return "";
+    };
 }
 
-std::optional<std::string> KeyStore::Find(const std::string& name) {
+Question LookingUp(std::string name) {
+    return [name = std::move(name)](GCancellable* cancellable) {
+        const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
+            secret_password_lookup_sync(&kSchema, cancellable, nullptr, kNameAttribute, name.c_str(), nullptr),
+            secret_password_free);
+        return key ? std::optional<std::string>(key.get()) : std::nullopt;
+    };
+}
+
+const std::string& Remember(const std::string& name, const std::string& key) {
+    return (*known)[name] = key;
+}
+
+}  // namespace
+
+Task<std::string> KeyStore::Add(std::string key) {
+    std::random_device entropy;
+    std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    const bool onDesktop = Device::HasKeyStore() && (co_await AskDesktop(Storing(name, key))).has_value();
+    if (!onDesktop) AddToFolder(name, key);
+    Remember(name, key);
+    co_return name;
+}
+
+Task<std::optional<std::string>> KeyStore::Find(std::string name) {
     // The name is read from stored data, and becomes part of a path.
-    if (name.empty() || name.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
+    if (name.empty() || name.find_first_not_of("0123456789abcdef") != std::string::npos) co_return std::nullopt;
+    if (const auto found = known->find(name); found != known->end()) co_return found->second;
     std::string key;
-    return std::ifstream(Folder() / name) >> key ? std::optional(key) : FindOnDesktop(name);
+    if (std::ifstream(Folder() / name) >> key) co_return Remember(name, key);
+    if (!Device::HasKeyStore()) co_return std::nullopt;
+    std::optional<std::string> found = co_await AskDesktop(LookingUp(name));
+    if (found) Remember(name, *found);
+    co_return found;
+}
+
+bool KeyStore::IsAsking() {
+    const std::scoped_lock lock(Unsettled().lock);
+    return Unsettled().open > 0;
+}
+
+void KeyStore::WaitForAnswers() {
+    std::unique_lock lock(Unsettled().lock);
+    Unsettled().settled.wait(lock, [] { return Unsettled().open == 0; });
+}
+
+void KeyStore::SetPatience(std::chrono::milliseconds patience) {
+    const std::scoped_lock lock(Unsettled().lock);
+    Unsettled().patience = patience;
 }
 
 }  // namespace tavrelle

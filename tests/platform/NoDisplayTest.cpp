@@ -1,0 +1,75 @@
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace tavrelle {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Long enough for a loaded machine to start the program; a program that runs on past it is still running unseen.
+constexpr auto kEndsWithin = 20s;
+
+/// Sets or clears variables of this process's environment, which the program it starts inherits, for a while.
+class Environment {
+public:
+    explicit Environment(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+        for (const auto& [name, value] : changes) {
+            const char* before = std::getenv(name.c_str());
+            saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            Set(name, value);
+        }
+    }
+    Environment(const Environment&) = delete;
+    ~Environment() {
+        for (const auto& [name, value] : saved) Set(name, value);
+    }
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+struct Terminal {
+    std::optional<std::string> display;
+    std::string said;
+};
+
+/// The game started from a terminal that reaches no desktop: over ssh, on a console, in a container.
+TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
+    const TempFolder runtime, data;
+    const std::vector<Terminal> terminals{
+        {std::nullopt,
+         "tavrelle: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the game needs a desktop session\n"},
+        {":4077",
+         "tavrelle: cannot reach the display DISPLAY=:4077 (x11 not available), and the game needs a desktop "
+         "session\n"},
+    };
+    for (const Terminal& terminal : terminals) {
+        const Environment environment({{"DISPLAY", terminal.display},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"WAYLAND_SOCKET", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"XDG_RUNTIME_DIR", runtime.Path().string()}});
+        Process game("tavrelle", {"--data-dir", data.Path()}, true);
+        EXPECT_EQ(game.ReadToEnd(kEndsWithin), terminal.said) << terminal.display.value_or("no DISPLAY");
+        game.Kill();
+        EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+}  // namespace tavrelle

@@ -1,0 +1,307 @@
+#include "support/SlowKeyStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+#include <libsecret/secret.h>
+
+namespace tavrelle {
+
+namespace {
+
+constexpr const char* kName = "org.freedesktop.secrets";
+constexpr const char* kServicePath = "/org/freedesktop/secrets";
+constexpr const char* kCollectionPath = "/org/freedesktop/secrets/collection/login";
+constexpr const char* kDefaultPath = "/org/freedesktop/secrets/aliases/default";
+constexpr const char* kSessionPath = "/org/freedesktop/secrets/session/s1";
+constexpr const char* kNoPrompt = "/";
+constexpr const char* kBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+/// A client that waits for the answer on the thread that draws frames would stand still until then.
+constexpr unsigned kLongestHold = 10;
+
+constexpr const char* kInterfaces = R"xml(
+<node>
+  <interface name="org.freedesktop.Secret.Service">
+    <method name="OpenSession">
+      <arg type="s" direction="in"/><arg type="v" direction="in"/>
+      <arg type="v" direction="out"/><arg type="o" direction="out"/>
+    </method>
+    <method name="SearchItems">
+      <arg type="a{ss}" direction="in"/><arg type="ao" direction="out"/><arg type="ao" direction="out"/>
+    </method>
+    <method name="Unlock">
+      <arg type="ao" direction="in"/><arg type="ao" direction="out"/><arg type="o" direction="out"/>
+    </method>
+    <method name="GetSecrets">
+      <arg type="ao" direction="in"/><arg type="o" direction="in"/><arg type="a{o(oayays)}" direction="out"/>
+    </method>
+    <method name="ReadAlias">
+      <arg type="s" direction="in"/><arg type="o" direction="out"/>
+    </method>
+    <property name="Collections" type="ao" access="read"/>
+  </interface>
+  <interface name="org.freedesktop.Secret.Collection">
+    <method name="CreateItem">
+      <arg type="a{sv}" direction="in"/><arg type="(oayays)" direction="in"/><arg type="b" direction="in"/>
+      <arg type="o" direction="out"/><arg type="o" direction="out"/>
+    </method>
+    <property name="Locked" type="b" access="read"/>
+  </interface>
+</node>)xml";
+
+std::map<std::string, std::string> Attributes(GVariant* dictionary) {
+    std::map<std::string, std::string> attributes;
+    GVariantIter iterator;
+    g_variant_iter_init(&iterator, dictionary);
+    const char* key = nullptr;
+    const char* value = nullptr;
+    while (g_variant_iter_next(&iterator, "{&s&s}", &key, &value)) attributes[key] = value;
+    return attributes;
+}
+
+GVariant* Bytes(const std::string& text) {
+    return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, text.data(), text.size(), 1);
+}
+
+std::string ItemPath(std::size_t index) {
+    return fmt::format("{}/i{}", kCollectionPath, index);
+}
+
+/// A bus that lets everyone own and call everything, and starts no services.
+constexpr const char* kBusConfiguration = R"xml(<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)xml";
+
+std::filesystem::path WriteBusConfiguration(const TempFolder& folder) {
+    const std::filesystem::path file = folder / "bus.conf";
+    std::ofstream(file) << kBusConfiguration;
+    return file;
+}
+
+}  // namespace
+
+SlowKeyStore::SlowKeyStore()
+    : bus("/usr/bin/dbus-daemon",
+          {"--nofork", "--print-address", "--config-file=" + WriteBusConfiguration(busFolder).string()}),
+      address(bus.ReadLine().value_or("")) {
+    if (const char* before = std::getenv(kBusVariable)) previousBus = before;
+    setenv(kBusVariable, address.c_str(), 1);
+    context = g_main_context_new();
+    loop = g_main_loop_new(context, false);
+    server = std::thread([this] { Serve(); });
+    std::unique_lock waiting(lock);
+    changed.wait(waiting, [this] { return ready; });
+    if (!connection) throw std::runtime_error("the stand-in key store cannot reach its bus");
+}
+
+SlowKeyStore::~SlowKeyStore() {
+    Release(Answer::Refuses);
+    // The game's key store client stays tied to the bus that goes now.
+    secret_service_disconnect();
+    g_main_loop_quit(loop);
+    server.join();
+    g_main_loop_unref(loop);
+    g_main_context_unref(context);
+    previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
+}
+
+void SlowKeyStore::Serve() {
+    g_main_context_push_thread_default(context);
+    GDBusConnection* opened = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kInterfaces, nullptr);
+    static const GDBusInterfaceVTable vtable{OnCall, OnProperty, nullptr, {}};
+    if (opened) {
+        g_dbus_connection_register_object(opened, kServicePath, node->interfaces[0], &vtable, this, nullptr, nullptr);
+        for (const char* path : {kCollectionPath, kDefaultPath})
+            g_dbus_connection_register_object(opened, path, node->interfaces[1], &vtable, this, nullptr, nullptr);
+        GVariant* owned = g_dbus_connection_call_sync(
+            opened, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+            g_variant_new("(su)", kName, 0U), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+        if (owned) g_variant_unref(owned);
+    }
+    {
+        const std::scoped_lock locked(lock);
+        connection = opened;
+        ready = true;
+    }
+    changed.notify_all();
+    if (opened) g_main_loop_run(loop);
+    if (opened) g_dbus_connection_close_sync(opened, nullptr, nullptr);
+    if (opened) g_object_unref(opened);
+    g_dbus_node_info_unref(node);
+    g_main_context_pop_thread_default(context);
+}
+
+void SlowKeyStore::OnCall(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
+                          const char* /*interface*/, const char* method, GVariant* parameters,
+                          GDBusMethodInvocation* invocation, void* self) {
+    auto& store = *static_cast<SlowKeyStore*>(self);
+    const std::scoped_lock locked(store.lock);
+    const Call call{invocation, method, g_variant_ref(parameters)};
+    if (store.holds) {
+        store.held.push_back(call);
+        store.changed.notify_all();
+        GSource* patience = g_timeout_source_new_seconds(kLongestHold);
+        g_source_set_callback(patience, AnswerAtLast, self, nullptr);
+        g_source_attach(patience, store.context);
+        g_source_unref(patience);
+    } else {
+        store.Respond(call);
+    }
+}
+
+int SlowKeyStore::AnswerAtLast(void* self) {
+    auto& store = *static_cast<SlowKeyStore*>(self);
+    const std::scoped_lock locked(store.lock);
+    for (const Call& call : std::exchange(store.held, {})) store.Respond(call);
+    return G_SOURCE_REMOVE;
+}
+
+GVariant* SlowKeyStore::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
+                                   const char* /*interface*/, const char* property, GError** /*error*/,
+                                   void* /*self*/) {
+    if (std::string_view(property) == "Locked") return g_variant_new_boolean(false);
+    const char* collections[] = {kCollectionPath};
+    return g_variant_new_objv(collections, 1);
+}
+
+void SlowKeyStore::Respond(const Call& call) {
+    GVariant* in = call.parameters;
+    const auto child = [in](std::size_t index) { return g_variant_get_child_value(in, index); };
+    GVariant* out = nullptr;
+    if (answer == Answer::Refuses) {
+        g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.AccessDenied",
+                                                   "the keyring stays locked");
+    } else if (call.method == "OpenSession") {
+        const char* algorithm = nullptr;
+        g_variant_get_child(in, 0, "&s", &algorithm);
+        if (std::string_view(algorithm) != "plain") {
+            g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.NotSupported",
+                                                       "only plain");
+        } else {
+            out = g_variant_new("(vo)", g_variant_new_string(""), kSessionPath);
+        }
+    } else if (call.method == "SearchItems") {
+        GVariant* attributes = child(0);
+        out = Search(attributes);
+        g_variant_unref(attributes);
+    } else if (call.method == "Unlock") {
+        GVariant* objects = child(0);
+        out = g_variant_new("(@ao@o)", objects, g_variant_new_object_path(kNoPrompt));
+        g_variant_unref(objects);
+    } else if (call.method == "GetSecrets") {
+        GVariant *wanted = child(0), *session = child(1);
+        out = Reveal(wanted, session);
+        g_variant_unref(wanted);
+        g_variant_unref(session);
+    } else if (call.method == "ReadAlias") {
+        out = g_variant_new("(o)", kCollectionPath);
+    } else if (call.method == "CreateItem") {
+        GVariant *properties = child(0), *secret = child(1);
+        out = Keep(properties, secret);
+        g_variant_unref(properties);
+        g_variant_unref(secret);
+    }
+    if (out) g_dbus_method_invocation_return_value(call.invocation, out);
+    g_variant_unref(call.parameters);
+}
+
+GVariant* SlowKeyStore::Search(GVariant* attributes) {
+    const auto wanted = Attributes(attributes);
+    GVariantBuilder found;
+    g_variant_builder_init(&found, G_VARIANT_TYPE("ao"));
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        bool matches = true;
+        for (const auto& [key, value] : wanted) {
+            const auto present = items[index].attributes.find(key);
+            matches = matches && present != items[index].attributes.end() && present->second == value;
+        }
+        if (matches) g_variant_builder_add(&found, "o", ItemPath(index).c_str());
+    }
+    return g_variant_new("(aoao)", &found, nullptr);
+}
+
+GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
+    Item item;
+    if (GVariant* attributes =
+            g_variant_lookup_value(properties, "org.freedesktop.Secret.Item.Attributes", G_VARIANT_TYPE("a{ss}"))) {
+        item.attributes = Attributes(attributes);
+        g_variant_unref(attributes);
+    }
+    GVariant* value = g_variant_get_child_value(secret, 2);
+    gsize size = 0;
+    const auto* bytes = static_cast<const char*>(g_variant_get_fixed_array(value, &size, 1));
+    item.secret.assign(bytes, size);
+    g_variant_unref(value);
+    items.push_back(std::move(item));
+    return g_variant_new("(oo)", ItemPath(items.size() - 1).c_str(), kNoPrompt);
+}
+
+GVariant* SlowKeyStore::Reveal(GVariant* wanted, GVariant* session) {
+    GVariantBuilder secrets;
+    g_variant_builder_init(&secrets, G_VARIANT_TYPE("a{o(oayays)}"));
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::string path = ItemPath(index);
+        bool asked = false;
+        for (std::size_t child = 0; child < g_variant_n_children(wanted); ++child) {
+            const char* one = nullptr;
+            g_variant_get_child(wanted, child, "&o", &one);
+            asked = asked || path == one;
+        }
+        if (asked)
+            g_variant_builder_add(&secrets, "{o(o@ay@ays)}", path.c_str(), g_variant_get_string(session, nullptr),
+                                  Bytes(""), Bytes(items[index].secret), "text/plain");
+    }
+    return g_variant_new("(a{o(oayays)})", &secrets);
+}
+
+void SlowKeyStore::Hold() {
+    const std::scoped_lock locked(lock);
+    holds = true;
+}
+
+void SlowKeyStore::Release(Answer newAnswer) {
+    const std::scoped_lock locked(lock);
+    holds = false;
+    answer = newAnswer;
+    for (const Call& call : std::exchange(held, {})) Respond(call);
+}
+
+bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
+    std::unique_lock waiting(lock);
+    return changed.wait_for(waiting, limit, [this] { return !held.empty(); });
+}
+
+int SlowKeyStore::HeldCalls() {
+    const std::scoped_lock locked(lock);
+    return static_cast<int>(held.size());
+}
+
+std::map<std::string, std::string> SlowKeyStore::Secrets() {
+    const std::scoped_lock locked(lock);
+    std::map<std::string, std::string> secrets;
+    for (const Item& item : items) {
+        const auto name = item.attributes.find("name");
+        secrets[name == item.attributes.end() ? "" : name->second] = item.secret;
+    }
+    return secrets;
+}
+
+}  // namespace tavrelle

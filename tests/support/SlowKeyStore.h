@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gio/gio.h>
+
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace tavrelle {
+
+/// A desktop key store of the test's own, on a session bus of its own, that can hold its answers back for as long as
+/// the test likes: a keyring whose prompt waits for the player, or a slow bus. It speaks as much of the desktop's
+/// Secret Service as keeping a password and looking it up take, with the plain transfer of secrets.
+///
+/// Make it before anything in the process reaches the session bus: it becomes this process's session bus.
+class SlowKeyStore {
+public:
+    enum class Answer { Keeps, Refuses };
+
+    SlowKeyStore();
+    SlowKeyStore(const SlowKeyStore&) = delete;
+    ~SlowKeyStore();
+
+    /// From now on each call waits until `Release`, or ten seconds at most, like a slow bus.
+    void Hold();
+    /// Answers the calls that wait, and from now on each at once, as told.
+    void Release(Answer answer = Answer::Keeps);
+    /// Blocks until a call waits for its answer, at most that long; whether one does.
+    bool AwaitHeldCall(std::chrono::seconds limit = std::chrono::seconds(30));
+    int HeldCalls();
+    /// The secret kept under each name.
+    std::map<std::string, std::string> Secrets();
+
+private:
+    struct Item {
+        std::map<std::string, std::string> attributes;
+        std::string secret;
+    };
+    struct Call {
+        GDBusMethodInvocation* invocation;
+        std::string method;
+        GVariant* parameters;
+    };
+
+    static void OnCall(GDBusConnection* connection, const char* sender, const char* path, const char* interface,
+                       const char* method, GVariant* parameters, GDBusMethodInvocation* invocation, void* self);
+    static int AnswerAtLast(void* self);
+    static GVariant* OnProperty(GDBusConnection* connection, const char* sender, const char* path,
+                                const char* interface, const char* property, GError** error, void* self);
+    void Serve();
+    /// Runs with the lock held.
+    void Respond(const Call& call);
+    GVariant* Search(GVariant* attributes);
+    GVariant* Keep(GVariant* properties, GVariant* secret);
+    GVariant* Reveal(GVariant* items, GVariant* session);
+
+    TempFolder busFolder;
+    Process bus;
+    const std::string address;
+    std::optional<std::string> previousBus;
+    GMainContext* context = nullptr;
+    GMainLoop* loop = nullptr;
+    GDBusConnection* connection = nullptr;
+    std::thread server;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool ready = false;
+    bool holds = false;
+    Answer answer = Answer::Keeps;
+    std::vector<Call> held;
+    std::vector<Item> items;
+};
+
+}  // namespace tavrelle
