@@ -119,6 +119,8 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, R"({"code":200,})", "tip Json解析异常; error -2"},
         {200, std::string(100'000, '[') + std::string(100'000, ']'), "tip Json解析异常; error -2"},
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
+        {401, "<html><body>Unauthorized\n" + std::string(17 << 20, '\n'), "error 401; tip 授权已过期，请重新登录"},
+        {506, "<html><title>服务器维护中</title>" + std::string(17 << 20, ' '), "error 506; tip 服务器维护中"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
@@ -161,6 +163,16 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
                             "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
                             "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
                             "error 503; tip HTTP 503"));
+}
+
+TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
+    const std::string page = "<html>" + std::string(Web::kMaxReplyBytes, 'x');
+    remote.Answer(401, page);
+    const WebResponse response = Await(Web::Send({.url = remote.Url()}));
+    EXPECT_EQ(response.status, 401);
+    EXPECT_EQ(response.error, "HTTP 401");
+    EXPECT_EQ(response.body.size(), Web::kFailedBodyBytes);
+    EXPECT_TRUE(page.starts_with(response.body));
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
