@@ -18,7 +18,6 @@
 #include "core/data/StatusCode.h"
 #include "core/events/EventCenter.h"
 #include "core/net/BaseController.h"
-#include "core/net/ErrorPage.h"
 #include "core/net/Http.h"
 #include "core/net/Request.h"
 #include "core/net/Result.h"
@@ -158,7 +157,7 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
          "<style>title{}</style></head><body><h1>Real words</h1></body></html>"},
         {502, "<html><title>Bad <b>Gateway</b> &lt;b&gt;</title></html>"},
         {502, "<html><body>a < b and c &amp d, &lt3 &#27700 &copy2026 &ampx</body></html>"},
-        {502, "<html>" + std::string(ErrorPage::kReadBytes, ' ') + "<title>late</title></html>"},
+        {502, "<html>" + std::string(40 << 10, ' ') + "<title>too late to be read</title></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [status, page] : pages) {
