@@ -156,6 +156,7 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
          "<html><head><script>document.write('<title>fake</title>')</script><!-- <title>old</title> -->"
          "<style>title{}</style></head><body><h1>Real words</h1></body></html>"},
         {502, "<html><title>Bad <b>Gateway</b> &lt;b&gt;</title></html>"},
+        {502, "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'><title>icon</title></svg><h1>Gateway down</h1>"},
         {502, "<html><body>a < b and c &amp d, &lt3 &#27700 &copy2026 &ampx</body></html>"},
         {502, "<html>" + std::string(40 << 10, ' ') + "<title>too late to be read</title></html>"},
     };
@@ -169,7 +170,8 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
                             "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
                             "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
                             "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
-                            "error 502; tip a < b and c & d, <3 水 ©2026 &x", "error 502; tip HTTP 502"));
+                            "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
+                            "error 502; tip HTTP 502"));
 }
 
 TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {

@@ -21,6 +21,8 @@ constexpr std::string_view kEllipsis = "…";
 /// What a page is read as when neither it nor its reply names a charset.
 constexpr std::string_view kUtf8 = "utf-8";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+/// The elements of other markup languages that a page may hold, each with titles of its own.
+constexpr std::array<std::string_view, 2> kForeignElements{"svg", "math"};
 
 /// Tags inside a line of text; every other tag ends a line.
 constexpr std::array<std::string_view, 22> kInlineTags{"a",    "abbr",   "b",   "bdi",  "bdo", "cite", "code", "em",
@@ -106,11 +108,16 @@ std::string PlainText(std::string_view markup) {
     return Folded(text);
 }
 
-/// What the first title of the page says, its tags left out: a title inside a script, a style or a comment is none.
+/// What the first title of the page says, its tags left out. A title inside a script, a style or a comment is none,
+/// and one inside a drawing or a formula names only that.
 std::optional<std::string> Title(std::string_view page) {
+    int foreignDepth = 0;
     HtmlReader reader(page);
     while (const auto token = reader.Next()) {
-        if (token->kind == Kind::StartTag && token->name == "title") return PlainText(*token->content);
+        if (IsOneOf(token->name, kForeignElements) && !Trimmed(token->raw).ends_with('/'))
+            foreignDepth += token->kind == Kind::StartTag ? 1 : -1;
+        else if (token->kind == Kind::StartTag && token->name == "title" && foreignDepth <= 0)
+            return PlainText(*token->content);
     }
     return std::nullopt;
 }
