@@ -1,14 +1,18 @@
 #include <chrono>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include "Memory.h"
 #include "Session.h"
 #include "account/users/UserController.h"
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
 #include "core/net/BaseController.h"
+#include "core/net/Request.h"
 #include "game/RoleController.h"
 
 namespace tavrelle {
@@ -35,6 +39,47 @@ public:
 private:
     httplib::Client http;
 };
+
+/// A gateway on loopback that answers every call with one error page.
+class Gateway {
+public:
+    explicit Gateway(std::string page) {
+        http.Post(".*", [page = std::move(page)](const httplib::Request&, httplib::Response& response) {
+            response.status = kBadGateway;
+            response.set_content(page, "text/html");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        listener = std::jthread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::yield();
+    }
+    ~Gateway() { http.stop(); }
+    Gateway(const Gateway&) = delete;
+    Gateway& operator=(const Gateway&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    static constexpr int kBadGateway = 502;
+    httplib::Server http;
+    int port = 0;
+    std::jthread listener;
+};
+
+/// Goal: a page of 15 MiB of line breaks shows its first line within half a second of a small page, and raises the
+/// peak of memory by no more than a few MiB.
+void ShowAGatewaysPage(benchmark::State& state) {
+    Session session;
+    const Gateway gateway("<html><body>Bad gateway\n" + std::string(state.range(0), '\n') + "</body></html>");
+    const double peakBefore = Memory::Peak();
+    for (auto _ : state) {
+        Task<Result> call = BaseController::Post(Request(gateway.Url()));
+        while (!call.IsDone()) session->Settle();
+        if (call.Take().message != "Bad gateway") throw std::runtime_error("the page was read wrong");
+    }
+    state.counters["page_MiB"] = static_cast<double>(state.range(0)) / (1 << 20);
+    state.counters["peak_rise_MiB"] = Memory::Peak() - peakBefore;
+}
+BENCHMARK(ShowAGatewaysPage)->Arg(0)->Arg(15 << 20)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Goal: reading and applying the reply costs at most three times as much as parsing it.
 void ApplyARoleWith115Heroes(benchmark::State& state) {

@@ -35,7 +35,7 @@ Server::Request Translate(const httplib::Request& request) {
 
 void Send(const Server::Reply& reply, httplib::Response& response) {
     response.status = reply.httpStatus;
-    response.set_content(reply.body, "application/json;charset=utf-8");
+    response.set_content(reply.body, reply.contentType);
 }
 
 /// The library's own options include SO_REUSEPORT, with which a second server would share a port that is taken.

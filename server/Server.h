@@ -32,6 +32,7 @@ public:
     struct Reply {
         int httpStatus = 200;
         std::string body;
+        std::string contentType = "application/json;charset=utf-8";
     };
 
     /// Throws when the data folder or the tables cannot be used.

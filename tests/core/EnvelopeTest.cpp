@@ -119,6 +119,8 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, R"({"code":200,})", "tip Json解析异常; error -2"},
         {200, std::string(100'000, '[') + std::string(100'000, ']'), "tip Json解析异常; error -2"},
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
+        {401, "<html><body>Unauthorized\n" + std::string(17 << 20, '\n'), "error 401; tip 授权已过期，请重新登录"},
+        {506, "<html><title>服务器维护中</title>" + std::string(17 << 20, ' '), "error 506; tip 服务器维护中"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
@@ -150,6 +152,13 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
         {504, "<html><title>" + std::string(60, 'y') + "</title></html>"},
         {500, "<html><body><script>nothing()</script></body></html>"},
         {503, "<htmlish>not a page</htmlish>"},
+        {502,
+         "<html><head><script>document.write('<title>fake</title>')</script><!-- <title>old</title> -->"
+         "<style>title{}</style></head><body><h1>Real words</h1></body></html>"},
+        {502, "<html><title>Bad <b>Gateway</b> &lt;b&gt;</title></html>"},
+        {502, "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'><title>icon</title></svg><h1>Gateway down</h1>"},
+        {502, "<html><body>a < b and c &amp d, &lt3 &#27700 &copy2026 &ampx</body></html>"},
+        {502, "<html>" + std::string(40 << 10, ' ') + "<title>too late to be read</title></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [status, page] : pages) {
@@ -160,7 +169,47 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
                 ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
                             "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
                             "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
-                            "error 503; tip HTTP 503"));
+                            "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
+                            "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
+                            "error 502; tip HTTP 502"));
+}
+
+TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
+    // 服务器维护中 in GBK, which GB2312 and GB18030 write alike.
+    const std::string gbk = "\xB7\xFE\xCE\xF1\xC6\xF7\xCE\xAC\xBB\xA4\xD6\xD0";
+    const std::vector<std::pair<std::string, std::string>> pages{
+        {"text/html", "<html><head><meta charset=\"gbk\"><title>" + gbk + "</title></head></html>"},
+        {"text/html; charset=GB2312", "<html><title>" + gbk + "</title></html>"},
+        {"text/html", "<html><meta http-equiv=Content-Type content='text/html; charset=gb18030'><title>" + gbk +
+                          "\x95\x32\x82\x36</title></html>"},
+        {"text/html;charset=big5", "<html><title>\xA6\xF8\xAA\x41\xBE\xB9\xBA\xFB\xC5\x40\xA4\xA4</title></html>"},
+        {"text/html; charset=\"ISO-8859-1\"", "<html><title>Caf\xE9 ferm\xE9</title></html>"},
+        {"text/html; charset=utf-8", "<html><meta charset=gbk><title>服务器维护中</title></html>"},
+        {"text/html", "<html><!-- <meta charset=big5> --><title>服务器维护中</title></html>"},
+        {"text/html; charset=x-unheard-of", "<html><title>服务器维护中</title></html>"},
+    };
+    std::vector<std::string> outcomes;
+    for (const auto& [contentType, page] : pages) {
+        remote.Answer([&](const httplib::Request&, httplib::Response& response) {
+            response.status = 502;
+            response.set_content(page, contentType);
+        });
+        outcomes.push_back(Outcome(Request(remote.Url())));
+    }
+    EXPECT_THAT(outcomes,
+                ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
+                            "error 502; tip 服务器维护中𠀀", "error 502; tip 伺服器維護中", "error 502; tip Café fermé",
+                            "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip HTTP 502"));
+}
+
+TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
+    const std::string page = "<html>" + std::string(Web::kMaxReplyBytes, 'x');
+    remote.Answer(401, page);
+    const WebResponse response = Await(Web::Send({.url = remote.Url()}));
+    EXPECT_EQ(response.status, 401);
+    EXPECT_EQ(response.error, "HTTP 401");
+    EXPECT_EQ(response.body.size(), Web::kFailedBodyBytes);
+    EXPECT_TRUE(page.starts_with(response.body));
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {

@@ -144,9 +144,9 @@ void GameTest::SetHeroes(const std::vector<Hero>& heroes) {
     });
 }
 
-void GameTest::FakeReply(const std::string& path, std::string body, int httpStatus) {
+void GameTest::FakeReply(const std::string& path, std::string body, int httpStatus, std::string contentType) {
     const std::scoped_lock lock(traffic);
-    fakeReplies[path] = {httpStatus, std::move(body)};
+    fakeReplies[path] = {httpStatus, std::move(body), std::move(contentType)};
 }
 
 GameTest::Texts GameTest::TakeRequests(std::string_view prefix) {

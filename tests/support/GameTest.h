@@ -72,7 +72,8 @@ protected:
     static int Held(int sysId) { return Model().GetItemNum(sysId); }
 
     /// From now on the server answers that path with this text; an empty one ends the pretence.
-    void FakeReply(const std::string& path, std::string body, int httpStatus = 200);
+    void FakeReply(const std::string& path, std::string body, int httpStatus = 200,
+                   std::string contentType = "application/json;charset=utf-8");
 
     // Each of these gives what has happened since it was last called.
     /// Toasts, with their markup.

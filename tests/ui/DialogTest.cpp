@@ -174,6 +174,33 @@ TEST_F(DialogTest, AGatewaysErrorPageIsReadForItsStatusAndItsTitle) {
     EXPECT_TRUE(Sees("LoginTap"));
 }
 
+TEST_F(DialogTest, AGatewaysPageIsReadWhateverItsSizeAndCharset) {
+    FakeReply("/Role/getDailyReward",
+              "<html><head><meta "
+              "charset=\"gbk\"><title>\xB7\xFE\xCE\xF1\xC6\xF7\xCE\xAC\xBB\xA4\xD6\xD0</title></head></html>",
+              502, "text/html");
+    Tap("dailyBtn");
+    Look("dialog-page-gbk");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]服务器维护中[/color]"));
+
+    FakeReply("/Role/getDailyReward",
+              "<html><head><script>document.write('<title>fake</title>')</script></head><body><h1>Real words</h1>", 502,
+              "text/html");
+    Tap("dailyBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]Real words[/color]"));
+
+    FakeReply("/Role/getDailyReward", "<html><body>Bad gateway\n" + std::string(15 << 20, '\n'), 502, "text/html");
+    Tap("dailyBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]Bad gateway[/color]"));
+
+    FakeReply("/Role/getDailyReward", "<html><body>Unauthorized\n" + std::string(17 << 20, '\n'), 401, "text/html");
+    LocalData::SetInt("隐私政策", 0);
+    Tap("dailyBtn");
+    EXPECT_EQ(Text("组件-提示窗口/desc"), "授权已过期，请重新登录");
+    Tap("completeBtn");
+    EXPECT_TRUE(Sees("LoginTap"));
+}
+
 TEST_F(DialogTest, AServersMessageIsShownAsText) {
     const std::string markup = "[size=400]巨[/size][color=#00FF00]绿[/color]";
     FakeReply("/Role/getDailyReward", JsonValue{{"code", 5003}, {"message", markup}}.dump());

@@ -2,85 +2,92 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
-#include <iterator>
 #include <span>
-#include <system_error>
 #include <utility>
-#include <vector>
 
 #include <utf8.h>
 
+#include "core/net/HtmlReader.h"
 #include "core/text/StringExtension.h"
+#include "core/text/TextEncoding.h"
 
 namespace tavrelle {
 
 namespace {
 
-constexpr std::string_view kAsciiSpace = " \t\n\r\f\v";
+using Kind = HtmlReader::Token::Kind;
+
 constexpr std::string_view kEllipsis = "…";
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
-constexpr int kDecimal = 10, kHexadecimal = 16;
+/// What a page is read as when neither it nor its reply names a charset.
+constexpr std::string_view kUtf8 = "utf-8";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+/// The elements of other markup languages that a page may hold, each with titles of its own.
+constexpr std::array<std::string_view, 2> kForeignElements{"svg", "math"};
 
 /// Tags inside a line of text; every other tag ends a line.
 constexpr std::array<std::string_view, 22> kInlineTags{"a",    "abbr",   "b",   "bdi",  "bdo", "cite", "code", "em",
                                                        "font", "i",      "kbd", "mark", "q",   "s",    "samp", "small",
                                                        "span", "strong", "sub", "sup",  "u",   "var"};
-/// Whose content is no text for the reader.
-constexpr std::array<std::string_view, 4> kHiddenTags{"script", "style", "head", "noscript"};
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
 }
 
-/// The tag's name in lower case, without the slash of a closing tag.
-std::string TagName(std::string_view tag) {
-    const auto start = tag.find_first_not_of("</");
-    const auto end = tag.find_first_of(" \t\n\r\f\v/>", start);
-    return start == tag.npos ? std::string() : StringExtension::ToLower(tag.substr(start, end - start));
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(StringExtension::kAsciiSpace);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(StringExtension::kAsciiSpace) - first + 1);
 }
 
-/// "&amp;", "&#27700;" and "&#x6C34;" as their characters; an unknown reference stays as it stands.
-std::optional<std::string> Character(std::string_view reference) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed{
-        {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}}};
-    for (const auto& [name, character] : kNamed) {
-        if (reference == name) return std::string(character);
+/// The charset that a Content-Type's value or a meta element's content names: "text/html; charset=GBK".
+std::optional<std::string_view> CharsetParameter(std::string_view value) {
+    const std::string lower = StringExtension::ToLower(value);
+    constexpr std::string_view kName = "charset";
+    for (auto found = lower.find(kName); found != lower.npos; found = lower.find(kName, found + 1)) {
+        std::string_view rest = Trimmed(value.substr(found + kName.size()));
+        if (!rest.starts_with('=')) continue;
+        rest = Trimmed(rest.substr(1));
+        const char quote = rest.empty() ? '\0' : rest.front();
+        const bool quoted = quote == '"' || quote == '\'';
+        const std::string_view charset =
+            quoted ? rest.substr(1, rest.find(quote, 1) - 1) : Trimmed(rest.substr(0, rest.find(';')));
+        // An empty name names nothing, and the next place is asked.
+        return charset.empty() ? std::nullopt : std::optional(charset);
     }
-    if (!reference.starts_with('#')) return std::nullopt;
-    const bool hex = reference.size() > 1 && (reference[1] == 'x' || reference[1] == 'X');
-    const std::string_view digits = reference.substr(hex ? 2 : 1);
-    std::uint32_t code = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? kHexadecimal : kDecimal);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (code == 0 || code > kLastCodePoint || (code >= kFirstSurrogate && code <= kLastSurrogate)) code = kReplacement;
-    std::string character;
-    utf8::append(static_cast<char32_t>(code), std::back_inserter(character));
-    return character;
+    return std::nullopt;
 }
 
-std::string DecodeReferences(std::string_view text) {
-    std::string decoded;
-    while (!text.empty()) {
-        const auto amp = text.find('&'), semicolon = text.find(';', amp);
-        if (amp == text.npos || semicolon == text.npos) break;
-        decoded += text.substr(0, amp);
-        const auto character = Character(text.substr(amp + 1, semicolon - amp - 1));
-        decoded += character.value_or(std::string(text.substr(amp, semicolon - amp + 1)));
-        text.remove_prefix(semicolon + 1);
+/// What the page's own meta elements name, if any.
+std::optional<std::string> MetaCharset(std::string_view page) {
+    HtmlReader reader(page);
+    while (const auto token = reader.Next()) {
+        if (token->kind != Kind::StartTag || token->name != "meta") continue;
+        if (const auto charset = HtmlReader::Attribute(token->raw, "charset")) return std::string(*charset);
+        const auto equivalent = HtmlReader::Attribute(token->raw, "http-equiv");
+        const auto content = HtmlReader::Attribute(token->raw, "content");
+        if (equivalent && content && StringExtension::ToLower(Trimmed(*equivalent)) == "content-type") {
+            if (const auto charset = CharsetParameter(*content)) return std::string(*charset);
+        }
     }
-    return decoded += text;
+    return std::nullopt;
 }
 
-/// One line: the references decoded, white space and control characters folded into single blanks.
-std::string CleanLine(std::string_view raw) {
-    const std::string decoded = DecodeReferences(raw);
+/// The page in UTF-8, without its byte-order mark; absent when its charset cannot be read. The mark, the reply's
+/// header and the page's meta elements are asked in that order, as a browser asks them.
+std::optional<std::string> Decoded(std::string_view page, std::string_view contentType) {
+    if (page.starts_with(kUtf8ByteOrderMark))
+        return TextEncoding::ToUtf8(page.substr(kUtf8ByteOrderMark.size()), kUtf8);
+    if (const auto charset = CharsetParameter(contentType)) return TextEncoding::ToUtf8(page, *charset);
+    const auto charset = MetaCharset(page);
+    // A page cannot say that it is in UTF-16 in words that it would have to be read in first.
+    const bool sixteen = charset && StringExtension::ToLower(*charset).starts_with("utf-16");
+    return TextEncoding::ToUtf8(page, charset && !sixteen ? *charset : kUtf8);
+}
+
+/// White space and control characters folded into single blanks, none at either end.
+std::string Folded(std::string_view text) {
     std::string line;
-    for (const char byte : decoded) {
+    for (const char byte : text) {
         const bool blank = static_cast<unsigned char>(byte) <= ' ' || byte == '\x7F';
         if (!blank)
             line += byte;
@@ -91,56 +98,54 @@ std::string CleanLine(std::string_view raw) {
     return line;
 }
 
-/// Adds a run of the page's text to the lines, which its line breaks end.
-void AddText(std::vector<std::string>& lines, std::string_view text) {
-    for (auto lineEnd = text.find('\n'); lineEnd != text.npos; lineEnd = text.find('\n')) {
-        lines.back() += text.substr(0, lineEnd);
-        lines.emplace_back();
-        text.remove_prefix(lineEnd + 1);
+/// The text of markup with its tags left out, as one line.
+std::string PlainText(std::string_view markup) {
+    std::string text;
+    HtmlReader reader(markup);
+    while (const auto token = reader.Next()) {
+        if (token->kind == Kind::Text) text += HtmlReader::Decode(token->raw);
     }
-    lines.back() += text;
+    return Folded(text);
 }
 
-/// The lines of text that a browser would show, markup left out.
-std::vector<std::string> Lines(std::string_view page) {
-    const std::string lower = StringExtension::ToLower(page);
-    const auto after = [&](std::string_view end, std::size_t from) {
-        const auto found = lower.find(end, from);
-        return found == lower.npos ? page.size() : found + end.size();
-    };
-    std::vector<std::string> lines(1);
-    for (std::size_t at = 0; at < page.size();) {
-        if (page[at] != '<') {
-            const auto next = std::min(page.find('<', at), page.size());
-            AddText(lines, page.substr(at, next - at));
-            at = next;
-        } else if (page.substr(at).starts_with("<!--")) {
-            at = after("-->", at);
-        } else {
-            const auto end = after(">", at);
-            const std::string_view tag = page.substr(at, end - at);
-            const std::string name = TagName(tag);
-            // The content of a hidden element may hold anything, brackets included, up to its end tag.
-            at = !tag.starts_with("</") && IsOneOf(name, kHiddenTags) ? after(">", after("</" + name, end)) : end;
-            if (!IsOneOf(name, kInlineTags)) lines.emplace_back();
+/// What the first title of the page says, its tags left out. A title inside a script, a style or a comment is none,
+/// and one inside a drawing or a formula names only that.
+std::optional<std::string> Title(std::string_view page) {
+    int foreignDepth = 0;
+    HtmlReader reader(page);
+    while (const auto token = reader.Next()) {
+        if (IsOneOf(token->name, kForeignElements) && !Trimmed(token->raw).ends_with('/'))
+            foreignDepth += token->kind == Kind::StartTag ? 1 : -1;
+        else if (token->kind == Kind::StartTag && token->name == "title" && foreignDepth <= 0)
+            return PlainText(*token->content);
+    }
+    return std::nullopt;
+}
+
+/// The first line of text that a browser would show, or an empty one.
+std::string FirstLine(std::string_view page) {
+    std::string line;
+    const auto ended = [&line] { return !(line = Folded(line)).empty(); };
+    HtmlReader reader(page);
+    while (const auto token = reader.Next()) {
+        if (token->kind != Kind::Text) {
+            // Neither a comment nor an element that the page does not show (a script, a style, a title) breaks a line.
+            if (!IsOneOf(token->name, kInlineTags) && !token->content && ended()) return line;
+            continue;
         }
+        std::string_view text = token->raw;
+        for (auto lineEnd = text.find('\n'); lineEnd != text.npos; lineEnd = text.find('\n')) {
+            line += HtmlReader::Decode(text.substr(0, lineEnd));
+            if (ended()) return line;
+            text.remove_prefix(lineEnd + 1);
+        }
+        line += HtmlReader::Decode(text);
     }
-    std::erase_if(lines, [](std::string& line) { return (line = CleanLine(line)).empty(); });
-    return lines;
-}
-
-/// What lies between the page's title tags.
-std::optional<std::string_view> Title(std::string_view page) {
-    const std::string lower = StringExtension::ToLower(page);
-    const auto open = lower.find("<title");
-    const auto start = lower.find('>', open);
-    const auto end = lower.find("</title", start);
-    if (open == lower.npos || start == lower.npos || end == lower.npos) return std::nullopt;
-    return page.substr(start + 1, end - start - 1);
+    ended();
+    return line;
 }
 
 std::string Shortened(std::string text) {
-    text = utf8::replace_invalid(text);
     auto cut = text.begin();
     for (std::size_t kept = 0; cut != text.end() && kept < ErrorPage::kLongestText; ++kept) utf8::next(cut, text.end());
     if (cut == text.end()) return text;
@@ -153,22 +158,24 @@ std::string Shortened(std::string text) {
 }  // namespace
 
 bool ErrorPage::IsPage(std::string_view body) {
-    const auto start = body.find_first_not_of(kAsciiSpace);
+    if (body.starts_with(kUtf8ByteOrderMark)) body.remove_prefix(kUtf8ByteOrderMark.size());
+    const auto start = body.find_first_not_of(StringExtension::kAsciiSpace);
     if (start == body.npos) return false;
     constexpr std::string_view kDoctype = "<!doctype html", kRoot = "<html";
     const std::string opening = StringExtension::ToLower(body.substr(start, kDoctype.size()));
     if (opening.starts_with(kDoctype)) return true;
     // "<html>" or "<html lang=…>", but not "<htmlish>".
-    return opening.starts_with(kRoot) &&
-           (opening.size() == kRoot.size() ||
-            std::string_view(" \t\n\r\f\v>").find(opening[kRoot.size()]) != std::string_view::npos);
+    return opening.starts_with(kRoot) && (opening.size() == kRoot.size() || opening[kRoot.size()] == '>' ||
+                                          StringExtension::IsAsciiSpace(opening[kRoot.size()]));
 }
 
-std::optional<std::string> ErrorPage::Text(std::string_view page) {
-    if (const auto title = Title(page); title && !CleanLine(*title).empty()) return Shortened(CleanLine(*title));
-    const auto lines = Lines(page);
-    if (lines.empty()) return std::nullopt;
-    return Shortened(lines.front());
+std::optional<std::string> ErrorPage::Text(std::string_view page, std::string_view contentType) {
+    const auto decoded = Decoded(page.substr(0, kReadBytes), contentType);
+    if (!decoded) return std::nullopt;
+    if (auto title = Title(*decoded); title && !title->empty()) return Shortened(std::move(*title));
+    std::string line = FirstLine(*decoded);
+    if (line.empty()) return std::nullopt;
+    return Shortened(std::move(line));
 }
 
 }  // namespace tavrelle

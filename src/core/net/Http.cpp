@@ -58,8 +58,9 @@ void Http::SetWWWForm(WebForm& form, const JsonValue& parameters) {
 HttpResult Http::Return(WebResponse response) {
     if (!IsError(response)) return {.text = std::move(response.body)};
     // A gateway's page keeps the status, which decides what the player is asked to do next.
-    std::string error = ErrorPage::IsPage(response.body) ? ErrorPage::Text(response.body).value_or(response.error)
-                                                         : std::move(response.error);
+    std::string error = ErrorPage::IsPage(response.body)
+                            ? ErrorPage::Text(response.body, response.contentType).value_or(response.error)
+                            : std::move(response.error);
     return {true, std::move(error), response.status};
 }
 

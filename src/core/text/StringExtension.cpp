@@ -15,7 +15,7 @@ namespace tavrelle {
 namespace {
 
 bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == text.npos;
+    return text.find_first_not_of(StringExtension::kAsciiSpace) == text.npos;
 }
 
 std::u16string ToUtf16(std::string_view text) {

@@ -12,6 +12,10 @@ namespace tavrelle {
 /// Colour and size markup, and the digests that the calls send. An empty text stays empty.
 class StringExtension {
 public:
+    /// ASCII white space: the blanks and breaks around or inside a text that say nothing of what it holds.
+    static constexpr std::string_view kAsciiSpace = " \t\n\r\f\v";
+    static bool IsAsciiSpace(char c) { return kAsciiSpace.find(c) != std::string_view::npos; }
+
     static std::string Color(std::string_view value, std::string_view hex);
     static std::string Red(std::string_view value) { return Color(value, "FF0000"); }
     static std::string Green(std::string_view value) { return Color(value, "00FF00"); }

@@ -60,11 +60,19 @@ Transfer::Transfer(WebRequest request) : request(std::move(request)) {
 }
 
 WebResponse Transfer::TakeResponse(CURLcode outcome) {
-    if (outcome != CURLE_OK) return {.error = ErrorText(outcome)};
-    WebResponse response{.body = std::move(body)};
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    // Ending the exchange once the start of a failure's body has come is no failure of the transfer.
+    if (outcome != CURLE_OK && !(outcome == CURLE_WRITE_ERROR && endedAfterStart)) return {.error = ErrorText(outcome)};
+    WebResponse response{.status = Status(), .body = std::move(body)};
+    if (const char* type = nullptr; curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+        response.contentType = type;
     if (response.status >= kFirstErrorStatus) response.error = fmt::format("HTTP {}", response.status);
     return response;
+}
+
+long Transfer::Status() const {
+    long status = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
 }
 
 void Transfer::SetHeaders() {
@@ -112,6 +120,13 @@ std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void*
     if (transfer.request.downloadHandler) {
         Log::Guarded([&] { transfer.request.downloadHandler({bytes, count}); });
         return count;
+    }
+    if (transfer.Status() >= kFirstErrorStatus) {
+        const std::size_t kept = std::min(count, Web::kFailedBodyBytes - transfer.body.size());
+        transfer.body.append(bytes, kept);
+        // The rest would only cost the player time and data.
+        transfer.endedAfterStart = transfer.body.size() == Web::kFailedBodyBytes;
+        return transfer.endedAfterStart ? 0 : count;
     }
     if ((transfer.received += count) > Web::kMaxReplyBytes) return 0;
     transfer.body.append(bytes, count);

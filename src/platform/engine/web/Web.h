@@ -17,6 +17,8 @@ public:
 
     static constexpr std::string_view kCannotConnect = "Cannot connect to destination host";
     static constexpr std::size_t kMaxReplyBytes = 16 << 20;
+    /// Of a failed exchange's body only its start is kept, whatever its size: all that is read of it stands there.
+    static constexpr std::size_t kFailedBodyBytes = 64 << 10;
 
     static Task<WebResponse> Send(WebRequest request);
     /// Percent-encodes every byte outside the unreserved characters of RFC 3986.

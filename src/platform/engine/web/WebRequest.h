@@ -45,7 +45,10 @@ struct WebResponse {
     std::string error;
     /// 0 when no reply came.
     long status = 0;
+    /// Of a failure, only the start (`Web::kFailedBodyBytes`).
     std::string body;
+    /// The value of the reply's Content-Type header.
+    std::string contentType;
 };
 
 }  // namespace tavrelle
