@@ -1,7 +1,9 @@
 #include "account/users/UserModel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -19,6 +21,15 @@ namespace tavrelle {
 namespace {
 
 constexpr const char* kPrivacyKey = "隐私政策";
+
+/// Where the `n`-th list that could not be read is kept, from 0: each takes a key of its own, so that none is lost.
+std::string DamagedKey(int n) {
+    return fmt::format("{}.damaged{}", UserModel::USERSDATA, std::string(static_cast<std::size_t>(n), '+'));
+}
+
+bool IsKept(const std::string& key) {
+    return !LocalData::GetString(key).empty();
+}
 
 }  // namespace
 
@@ -53,6 +64,8 @@ void UserModel::Logout() {
     users.clear();
     unreadable.clear();
     LocalData::DeleteKey(USERSDATA);
+    // The lists set aside hold accounts too.
+    for (int n = 0; IsKept(DamagedKey(n)); ++n) LocalData::DeleteKey(DamagedKey(n));
 }
 
 void UserModel::SetLogin(const Result& result) {
@@ -84,10 +97,9 @@ void UserModel::LoadUsers() {
     const std::string text = LocalData::GetString(USERSDATA);
     const auto list = JsonDataExtension::Parse(text.empty() ? "[]" : text);
     if (!list || !list->is_array()) {
-        // An earlier one that was set aside is not overwritten.
-        std::string aside = fmt::format("{}.damaged", USERSDATA);
-        while (!LocalData::GetString(aside).empty()) aside += "+";
-        LocalData::SetString(aside, text);
+        int n = 0;
+        while (IsKept(DamagedKey(n))) ++n;
+        LocalData::SetString(DamagedKey(n), text);
         return LocalData::DeleteKey(USERSDATA);
     }
     for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {

@@ -31,7 +31,7 @@ public:
     const std::vector<std::shared_ptr<User>>& GetUsers() const { return users; }
     void SortUsers();
     void SaveUsers() const;
-    /// Forgets every account, not only the current one.
+    /// Forgets every account, not only the current one, and the lists that could not be read.
     void Logout();
 
     void SetLoginType(AccountType type) { loginType = type; }
