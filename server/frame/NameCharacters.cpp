@@ -98,7 +98,7 @@ constexpr std::array<Range, 310> kMarks{{
     {0x1E2EC, 0x1E2EF}, {0x1E4EC, 0x1E4EF}, {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A}, {0xE0100, 0xE01EF},
 }};
 
-/// Characters that stand in a text for nothing: the Hangul fillers and the blank braille pattern.
+/// Characters that stand for nothing and show as a space: the Hangul fillers and the blank braille pattern.
 constexpr std::array<Range, 4> kFillers{{{0x115F, 0x1160}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}}};
 
 /// The private-use areas, whose characters mean only what some font makes of them.
@@ -113,12 +113,11 @@ bool NameCharacters::IsHidden(char32_t code) {
 }
 
 bool NameCharacters::IsSpace(char32_t code) {
-    return code <= kLastAsciiBlank || InAny(kSpaces, code);
+    return code <= kLastAsciiBlank || InAny(kSpaces, code) || InAny(kFillers, code);
 }
 
 bool NameCharacters::DrawsOnItsOwn(char32_t code) {
-    return !IsSpace(code) && !IsHidden(code) && !InAny(kMarks, code) && !InAny(kFillers, code) &&
-           !InAny(kPrivateUse, code);
+    return !IsSpace(code) && !IsHidden(code) && !InAny(kMarks, code) && !InAny(kPrivateUse, code);
 }
 
 }  // namespace tavrelle::server
