@@ -31,7 +31,7 @@ constexpr std::array<Range, 23> kHidden{{
 constexpr std::array<Range, 6> kSpaces{
     {{0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}}};
 
-/// The marks (Mn, Mc, Me) of Unicode 15.1: accents, vowel signs, enclosing circles, and the variation selectors, which
+/// The marks (Mn, Mc, Me) of Unicode 15.0: accents, vowel signs, enclosing circles, and the variation selectors, which
 /// belong with the character before them.
 constexpr std::array<Range, 310> kMarks{{
     {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x05BF, 0x05BF},   {0x05C1, 0x05C2},
