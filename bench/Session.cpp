@@ -4,9 +4,17 @@
 #include "core/models/GameModel.h"
 #include "core/net/BaseController.h"
 #include "game/RoleModel.h"
+#include "platform/engine/run/Heap.h"
 #include "server/Server.h"
 
 namespace tavrelle {
+
+namespace {
+
+/// The benchmarks' own start, before any thread: the game is measured with its heap set up as its programs set it.
+[[maybe_unused]] const bool kHeapSetUp = (Heap::ShareOneArena(), true);
+
+}  // namespace
 
 Session::Session() : driver({.server = serverProcess.url, .dataDir = folder / "client"}) {
     driver.drawsFrames = true;

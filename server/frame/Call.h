@@ -24,7 +24,7 @@ struct Call {
     Milliseconds now;
     Dice& dice;
     Database& database;
-    const Secrets& secrets;
+    Secrets& secrets;
     const Options& options;
 };
 

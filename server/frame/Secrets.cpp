@@ -64,7 +64,7 @@ std::string Secrets::Issue(Audience audience, std::string_view subject) const {
     return claim + "." + Crypto::Hex(signature);
 }
 
-void Secrets::EndSessions(Audience audience, std::string_view subject) const {
+void Secrets::EndSessions(Audience audience, std::string_view subject) {
     database.Execute("INSERT INTO sessions VALUES (?, 1) ON CONFLICT (claim) DO UPDATE SET generation = generation + 1",
                      Claim(audience, subject));
 }

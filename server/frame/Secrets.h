@@ -22,7 +22,7 @@ public:
     /// ended since.
     std::optional<std::string> Verify(Audience audience, std::string_view token) const;
     /// Ends every session of the subject: the tokens issued to it so far no longer verify.
-    void EndSessions(Audience audience, std::string_view subject) const;
+    void EndSessions(Audience audience, std::string_view subject);
 
     /// Salted and slow.
     std::string HashPassword(std::string_view password) const;

@@ -20,15 +20,14 @@ namespace {
 /// A name that every player can read as it is, and tell from the others.
 std::string ReadableName(const Call& call) {
     const std::string name = call.fields.Text("name");
-    const std::u16string units = utf8::utf8to16(name);
-    Require(units.size() >= Role::kShortestName && units.size() <= Role::kLongestName, StatusCode::BadRequest,
+    const std::size_t length = utf8::utf8to16(name).size();
+    Require(length >= Role::kShortestName && length <= Role::kLongestName, StatusCode::BadRequest,
             "名字长度在2~8个字符");
-    Require(std::ranges::none_of(units, [](char16_t unit) { return unit <= u' '; }), StatusCode::BadRequest,
-            "名字不能含有空白");
     const std::u32string characters = utf8::utf8to32(name);
+    Require(std::ranges::none_of(characters, NameCharacters::IsSpace), StatusCode::BadRequest, "名字不能含有空白");
     Require(std::ranges::none_of(characters, NameCharacters::IsHidden), StatusCode::BadRequest,
             "名字不能含有看不见的字符");
-    Require(!std::ranges::all_of(characters, NameCharacters::IsBlank), StatusCode::BadRequest, "名字不能只有空白");
+    Require(std::ranges::any_of(characters, NameCharacters::DrawsOnItsOwn), StatusCode::BadRequest, "名字不能只有空白");
     return name;
 }
 

@@ -77,10 +77,20 @@ TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {
         EXPECT_EQ(PasswordVault::Open("owner", text).Take(), std::nullopt) << text;
 }
 
-TEST_F(UserModelTest, ADamagedListIsSetAside) {
+TEST_F(UserModelTest, ADamagedListIsSetAsideUntilALogout) {
     StartWith(R"([{"account":"cut sho)");
     EXPECT_EQ(Users().GetNowUser(), nullptr);
+    StartWith("{");
     EXPECT_EQ(Preferences::GetString("USERSDATA.damaged"), R"([{"account":"cut sho)");
+    EXPECT_EQ(Preferences::GetString("USERSDATA.damaged+"), "{");
+
+    Play();
+    Tap("Menu/setBtn");
+    Tap("logoutBtn");
+    ConfirmBubble();
+    Tap("confirmBtn");
+    for (const char* key : {"USERSDATA", "USERSDATA.damaged", "USERSDATA.damaged+"})
+        EXPECT_EQ(Preferences::GetString(key, "absent"), "absent") << key;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -6,6 +8,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/data/GameEvent.h"
 #include "core/data/JsonValue.h"
 #include "game/rules/tables/SysResource.h"
 #include "platform/engine/graphics/Geometry.h"
@@ -116,6 +119,41 @@ TEST_P(CrowdTest, EveryScreenHoldsHundredsInItsListsAndIsLeftByTaps) {
             LogInAgain();
         }
     }
+}
+
+TEST_P(CrowdTest, EveryHeroOfACrowdedDrawMakesItsEntrance) {
+    options.windowSize = GetParam().size;
+    Play();
+    std::mutex drawing;
+    std::size_t heroes = 0;
+    // The draw's own items, over and over, so that heroes come far down the list as well.
+    tamper = [&](const server::Server::Request& request, server::Server::Reply& reply) {
+        if (request.path != "/Role/luckyDraw") return;
+        JsonValue body = JsonDataExtension::Parse(reply.body).value();
+        const std::scoped_lock lock(drawing);
+        for (JsonValue& record : body["data"]) {
+            if (record["change"] != static_cast<int>(GameEvent::luckyDrawResult)) continue;
+            const JsonValue drawn = record["data"];
+            for (std::size_t index = drawn.size(); index < kCrowd; ++index)
+                record["data"].push_back(drawn[index % drawn.size()]);
+            heroes = static_cast<std::size_t>(std::ranges::count_if(
+                record["data"], [](const JsonValue& item) { return item.value("type", 0) == 1; }));
+        }
+        reply.body = body.dump();
+    };
+    Tap("Menu/cardBtn");
+    Tap("tenBtnDia");
+    std::size_t welcomed = 0;
+    constexpr int kPatienceFrames = 60 * 60;
+    for (int frame = 0; frame < kPatienceFrames && (Sees("NewHero") || !Sees("LuckyDrawResult/okBtn")); ++frame) {
+        driver->Frame();
+        if (!Sees("NewHero")) continue;
+        Tap("NewHero/backBtn");
+        ++welcomed;
+    }
+    const std::scoped_lock lock(drawing);
+    EXPECT_GT(heroes, 12U) << "More heroes than the view has cells";
+    EXPECT_EQ(welcomed, heroes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CrowdTest, testing::ValuesIn(kWindowShapes));

@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +36,14 @@ protected:
         Tap("Menu/cardBtn");
     }
 
-    /// Waits out the reveal, welcoming each new hero, and returns how many there were.
-    int WatchReveal() {
-        int welcomed = 0;
+    /// Waits out the reveal, welcoming each new hero, and returns their names in the order of their entrances.
+    Texts WatchReveal() {
+        Texts welcomed;
         for (int frame = 0; frame < 600 && (Sees("NewHero") || !Sees("LuckyDrawResult/okBtn")); ++frame) {
             driver->Frame();
             if (!Sees("NewHero")) continue;
+            welcomed.push_back(Text("NewHero/name"));
             Tap("NewHero/backBtn");
-            ++welcomed;
         }
         return welcomed;
     }
@@ -61,9 +63,9 @@ TEST_F(DrawTest, ATenPullPaysRevealsAndWelcomesEachNewHero) {
     EXPECT_THAT(TakeRequests(), ElementsAre(R"(/Role/luckyDraw {"sysId":6})"));
     EXPECT_EQ(Text("LuckyDrawResult/title"), "钻石十连抽");
 
-    const int welcomed = WatchReveal();
+    const std::size_t welcomed = WatchReveal().size();
     Look("draw-result");
-    EXPECT_GE(welcomed, 1);
+    EXPECT_GE(welcomed, 1U);
     EXPECT_EQ(welcomed, Model().GetHeroNum());
     EXPECT_EQ(Text("ouValue"), std::to_string(Model().GetLuckyDraw(6)->ouValue));
     EXPECT_EQ(Text("Main/diaBtn"), std::to_string(Held(Res::kDiamond)));
@@ -94,6 +96,40 @@ TEST_F(DrawTest, ANewHeroFreezesTheRevealUntilItIsWelcomed) {
     Tap("list/2/itemCom");
     Look("draw-result-bubble");
     EXPECT_EQ(Text("标签-概率提示/title"), "英雄突破星级时消耗");
+}
+
+/// Gold, with three new heroes among it: 鲁智深, 卢俊义 and 吴用, at those places.
+std::string OutcomeWithHeroesAt(std::size_t length, const std::vector<std::size_t>& places) {
+    constexpr std::array kHeroes{13, 2, 3};
+    std::vector<std::string> items(length, R"({"type":0,"sysId":1,"num":100})");
+    std::vector<std::string> heroes;
+    for (std::size_t hero = 0; hero < places.size(); ++hero) {
+        items.at(places[hero]) = fmt::format(R"({{"type":1,"sysId":{},"num":1}})", kHeroes.at(hero));
+        heroes.push_back(fmt::format(R"({{"sysId":{},"star":1,"live":0}})", kHeroes.at(hero)));
+    }
+    return fmt::format(R"({{"code":200,"data":[{{"change":2001,"data":[{}]}},
+        {{"change":2003,"data":[{{"sysId":3,"num":1,"endtime":0,"ouValue":90}}]}},{{"change":2004,"data":[{}]}}]}})",
+                       fmt::join(heroes, ","), fmt::join(items, ","));
+}
+
+TEST_F(DrawTest, EveryHeroOfAnOutcomeTakesTheStageInTurnThoughMostOfItIsOutOfView) {
+    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(10, {}));
+    Tap("tenBtnGold");
+    Wait(2.3F);
+    EXPECT_FALSE(Sees("LuckyDrawResult/okBtn")) << "A ten-pull takes a quarter of a second for each thing drawn.";
+    Wait(0.3F);
+    EXPECT_TRUE(Sees("LuckyDrawResult/okBtn"));
+    Tap("okBtn");
+
+    // The first hero is in view when the outcome arrives, and is scrolled away before its turn.
+    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {10, 25, 39}));
+    Tap("tenBtnGold");
+    driver->Drag("LuckyDrawResult/list", {0, -1500});
+    EXPECT_THAT(WatchReveal(), ElementsAre("鲁智深", "卢俊义", "吴用"));
+    driver->Drag("LuckyDrawResult/list", {0, -3000});
+    EXPECT_EQ(driver->Get("LuckyDrawResult/list/39").Scale().x, 1) << "A cell scrolled to is simply there.";
+    EXPECT_EQ(Text("list/39/heroName"), "吴用");
+    EXPECT_FALSE(Sees("NewHero"));
 }
 
 TEST_F(DrawTest, AFreeDrawCoolsDownAndRunsOutForTheDay) {

@@ -434,14 +434,27 @@ TEST_F(LoginTest, TheFirstNameIsFreeAndLaterOnesCostJade) {
     EXPECT_EQ(Text("Main/stoneBtn"), "0");
 }
 
-TEST_F(LoginTest, AnInvisibleNameIsRefusedInWords) {
+TEST_F(LoginTest, ANameThatReadsAsAnotherOrAsNothingIsRefusedInWords) {
     Play();
+    Edit([](server::GameCall& call) { call.database.Execute("INSERT INTO names VALUES ('someone-else', '宋江')"); });
     Tap("nameEditerBtn");
-    driver->Type("nameInput", "\u200B\u200B");
-    Tap("okBtn");
-    EXPECT_THAT(TakeTips(), ElementsAre("[color=#FF0000]名字不能含有看不见的字符[/color]"));
-    EXPECT_TRUE(Sees("ChangeName"));
-    EXPECT_EQ(Model().main.playerName, "");
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"\u200B\u200B", "[color=#FF0000]名字不能含有看不见的字符[/color]"},
+        {"宋江\u3000", "[color=#FF0000]名字不能含有空白[/color]"},
+        {"宋江\u00A0", "[color=#FF0000]名字不能含有空白[/color]"},
+        {"宋\u200A江", "[color=#FF0000]名字不能含有空白[/color]"},
+        {"\u0301\u0301", "[color=#FF0000]名字不能只有空白[/color]"},
+        {"\uE000\uE001", "[color=#FF0000]名字不能只有空白[/color]"},
+        {"Zoë", "[color=#00FF00]修改成功![/color]"},
+    };
+    for (const auto& [name, tip] : names) {
+        ASSERT_TRUE(Sees("ChangeName")) << name;
+        dynamic_cast<TextInput&>(driver->Get("nameInput")).SetText("");
+        driver->Type("nameInput", name);
+        Tap("okBtn");
+        EXPECT_THAT(TakeTips(), ElementsAre(tip)) << name;
+    }
+    EXPECT_EQ(Text("nameText"), "昵称：Zoë");
 }
 
 TEST_F(LoginTest, AGiftCodeIsRedeemedOnce) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/data/Crypto.h"
 #include "core/data/JsonValue.h"
 #include "core/net/BaseController.h"
 #include "core/net/Result.h"
@@ -141,8 +142,10 @@ TEST_F(RoleControllerTest, TheAdvertCallsAreSigned) {
         MatchesRegex(
             R"(\{"user_id":"7","trans_id":"[0-9a-f]{32}","reward_name":"广告补偿","reward_amount":1,"sign":"[0-9a-f]{64}"\})"));
     const JsonValue fields = JsonValue::parse(body);
-    EXPECT_EQ(fields["sign"],
-              StringExtension::SHA256("development-only-advert-key:" + fields["trans_id"].get<std::string>() + ":ccc"));
+    // As the server works it out.
+    EXPECT_EQ(
+        fields["sign"],
+        Crypto::Hex(Crypto::Sha256("development-only-advert-key:" + fields["trans_id"].get<std::string>() + ":ccc")));
 
     RoleController::VerifyClient();
     const httplib::Request sent = Sent();

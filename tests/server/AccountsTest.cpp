@@ -108,6 +108,9 @@ TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
 }
 
 TEST_F(AccountsTest, ANameIsReadAsItIsOrRefused) {
+    Post("/Role/changeName", R"({"name":"宋江"})");
+    LogIn("player-two");
+    SetItem(Res::kJade, 1000);
     const std::vector<std::pair<std::string, std::string>> names{
         {"\u200B\u200B", "名字不能含有看不见的字符"},
         {"宋\u200B江", "名字不能含有看不见的字符"},
@@ -118,16 +121,38 @@ TEST_F(AccountsTest, ANameIsReadAsItIsOrRefused) {
         {"宋\u00AD江", "名字不能含有看不见的字符"},
         {"宋江\U000E0041", "名字不能含有看不见的字符"},
         {"宋\u0085江", "名字不能含有看不见的字符"},
-        {"\u3000\u3000", "名字不能只有空白"},
-        {"\u3164\u3164\uFE0F", "名字不能只有空白"},
         {"宋 江", "名字不能含有空白"},
-        {"宋\u3000江", ""},
+        {"宋\t江", "名字不能含有空白"},
+        {"宋江\u3000", "名字不能含有空白"},
+        {"宋江\u00A0", "名字不能含有空白"},
+        {"宋\u200A江", "名字不能含有空白"},
+        {"\u2007宋江", "名字不能含有空白"},
+        {"宋\u1680江", "名字不能含有空白"},
+        {"宋\u202F江", "名字不能含有空白"},
+        {"宋\u205F江", "名字不能含有空白"},
+        {"\u3000\u3000", "名字不能含有空白"},
+        {"宋江\u3164", "名字不能含有空白"},
+        {"\u115F宋江", "名字不能含有空白"},
+        {"宋\uFFA0江", "名字不能含有空白"},
+        {"宋江\u2800", "名字不能含有空白"},
+        {"\u0301\u0301", "名字不能只有空白"},
+        {"\u20DD\u0903", "名字不能只有空白"},
+        {"\uE000\uF8FF", "名字不能只有空白"},
+        {"\U000F0000\U0010FFFD", "名字不能只有空白"},
+        {"\uFE0F\U000E0100", "名字不能只有空白"},
+        {"\uE000\u0301\U000E0100", "名字不能只有空白"},
+        {"宋江", "名字已被使用"},
+        {"Zoe\u0308", ""},
+        {"Zoë", ""},
+        {"أحمد", ""},
+        {"ＳＯＮＧ", ""},
+        {"宋\u0301江", ""},
     };
     for (const auto& [name, refusal] : names) {
         const JsonValue reply = Post("/Role/changeName", JsonValue{{"name", name}}.dump());
         EXPECT_EQ(reply.value("message", ""), refusal) << name;
     }
-    EXPECT_EQ(State().main.playerName, "宋\u3000江");
+    EXPECT_EQ(State().main.playerName, "宋\u0301江");
 }
 
 TEST_F(AccountsTest, ASignedCallCountsOnceAndOnlyWithTheKey) {

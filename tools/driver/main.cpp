@@ -5,10 +5,12 @@
 #include "app/Options.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
+#include "platform/engine/run/Heap.h"
 #include "ui/manager/UIManager.h"
 
 int main(int argc, char** argv) try {
     using namespace tavrelle;
+    Heap::ShareOneArena();
     Options options = Options::Parse(argc, argv);
     options.headless = true;
     options.windowSize = {UIManager::designResolutionX, UIManager::designResolutionY};

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -32,6 +34,15 @@ constexpr const char* kNotKeptTip = "无法写入存储，账号未能保存";
 
 bool IsNoSpace(std::error_code reason) {
     return reason == std::errc::no_space_on_device || reason == std::error_code(EDQUOT, std::generic_category());
+}
+
+/// Where the `n`-th list that could not be read is kept, from 0: each takes a key of its own, so that none is lost.
+std::string DamagedKey(int n) {
+    return fmt::format("{}.damaged{}", UserModel::USERSDATA, std::string(static_cast<std::size_t>(n), '+'));
+}
+
+bool IsKept(const std::string& key) {
+    return !LocalData::GetString(key).empty();
 }
 
 }  // namespace
@@ -114,6 +125,8 @@ void UserModel::Logout() {
     unreadable.clear();
     unkept.reset();
     LocalData::DeleteKey(USERSDATA);
+    // The lists set aside hold accounts too.
+    for (int n = 0; IsKept(DamagedKey(n)); ++n) LocalData::DeleteKey(DamagedKey(n));
 }
 
 void UserModel::SetLogin(const Result& result) {
@@ -155,10 +168,9 @@ Task<> UserModel::LoadUsers() {
     const std::string text = LocalData::GetString(USERSDATA);
     const auto list = JsonDataExtension::Parse(text.empty() ? "[]" : text);
     if (!list || !list->is_array()) {
-        // An earlier one that was set aside is not overwritten.
-        std::string aside = fmt::format("{}.damaged", USERSDATA);
-        while (!LocalData::GetString(aside).empty()) aside += "+";
-        LocalData::SetString(aside, text);
+        int n = 0;
+        while (IsKept(DamagedKey(n))) ++n;
+        LocalData::SetString(DamagedKey(n), text);
         LocalData::DeleteKey(USERSDATA);
         co_return;
     }

@@ -42,7 +42,7 @@ public:
     /// The stored accounts are read at each initialisation, which waits for the key store.
     bool IsLoading() const { return loading; }
     Task<> WhenLoaded() const;
-    /// Forgets every account, not only the current one.
+    /// Forgets every account, not only the current one, and the lists that could not be read.
     void Logout();
 
     void SetLoginType(AccountType type) { loginType = type; }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "platform/engine/system/Digest.h"
 #include "platform/widgets/text/Markup.h"
 
 namespace tavrelle {
@@ -45,6 +46,10 @@ char16_t ReadEscape(std::u16string_view& rest) {
 }
 
 }  // namespace
+
+std::string StringExtension::SHA256(std::string_view data) {
+    return Digest::Sha256Hex(data);
+}
 
 std::string StringExtension::Color(std::string_view value, std::string_view hex) {
     return value.empty() || hex.empty() ? std::string(value) : fmt::format("[color=#{}]{}[/color]", hex, value);

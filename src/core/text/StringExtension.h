@@ -34,7 +34,7 @@ public:
     static std::string GetMD5_16(std::string_view value) { return GetMD5_32(value).substr(8, 16); }
     static std::string GetMD5_32(std::string_view value) { return ToUpper(Crypto::Hex(Crypto::Md5(value))); }
     static std::string GetMD5_Base64(std::string_view value) { return Crypto::ToBase64(Crypto::Md5(value)); }
-    static std::string SHA256(std::string_view data) { return Crypto::Hex(Crypto::Sha256(data)); }
+    static std::string SHA256(std::string_view data);
     static std::string ToBase64(std::string_view value) { return Crypto::ToBase64(value); }
     static std::string FromBase64(std::string_view value) { return Crypto::FromBase64(value); }
     static std::optional<std::string> AesEncrypt(std::string_view str, std::string_view key);

@@ -35,12 +35,18 @@ void LuckyDrawResultItem::SetView(Component* component) {
 }
 
 LuckyDrawResultItem& LuckyDrawResultItem::SetIndex(int index, bool showNewHero) {
-    // Whatever the cell was still doing for the last draw would show it too early.
-    ClearAllTimerClock();
     t0->Stop();
     view->SetScale(index == kAtOnce ? 1 : 0);
-    if (index != kAtOnce)
-        Delay(static_cast<float>(index) * kRevealInterval, [this, showNewHero] { PopIn(showNewHero); });
+    if (index == kAtOnce) {
+        // Scrolled away before its turn: the hero that was to pop in here still makes its entrance when it was due.
+        if (turn.isUsing() && newHero && info.IsHero()) Delay(turn.leftTime(), [hero = info] { Welcome(hero); });
+        turn.Kill();
+        return *this;
+    }
+    // Whatever the cell was still doing for the last draw would show it too early.
+    ClearAllTimerClock();
+    newHero = showNewHero;
+    turn = Delay(static_cast<float>(index) * kRevealInterval, [this] { PopIn(); });
     return *this;
 }
 
@@ -54,9 +60,13 @@ void LuckyDrawResultItem::Fresh() const {
     info.IsHero() ? FreshHero() : FreshResource();
 }
 
-void LuckyDrawResultItem::PopIn(bool showNewHero) const {
-    if (info.IsHero() && showNewHero) NewHeroView::ShowView(info.sysId, true);
-    PlaySoundOf(info);
+void LuckyDrawResultItem::Welcome(const LuckyDrawItem& hero) {
+    NewHeroView::ShowView(hero.sysId, true);
+    PlaySoundOf(hero);
+}
+
+void LuckyDrawResultItem::PopIn() const {
+    info.IsHero() && newHero ? Welcome(info) : PlaySoundOf(info);
     t0->Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "core/time/TimerClock.h"
 #include "game/rules/role/Records.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/motion/Controller.h"
@@ -24,12 +25,14 @@ public:
     LuckyDrawResultItem& SetIndex(int index, bool showNewHero);
     LuckyDrawResultItem& SetInfo(const LuckyDrawItem& item);
     void Fresh() const;
+    /// The new-hero presentation, with the sound that goes with it: what a hero's cell does when it pops in.
+    static void Welcome(const LuckyDrawItem& hero);
 
 private:
     /// The sound with which the item pops in.
     static void PlaySoundOf(const LuckyDrawItem& item);
 
-    void PopIn(bool showNewHero) const;
+    void PopIn() const;
     void FreshHero() const;
     void FreshResource() const;
     void Describe() const;
@@ -43,6 +46,9 @@ private:
     Controller* lvCtr{};
     TextField *heroName{}, *rank{};
     LuckyDrawItem info;
+    /// The wait for the cell's turn to pop in, and whether a hero then makes its entrance.
+    TimerClock turn;
+    bool newHero = false;
 
     BOOST_DESCRIBE_CLASS(LuckyDrawResultItem, (UIComponent), (), (),
                          (t0, viewCtr, itemCom, itemViewCtr, kindCtr, viewCtrTrans, title, num, heroCom, lineCom, lvCtr,

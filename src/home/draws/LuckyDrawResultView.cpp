@@ -1,6 +1,7 @@
 #include "home/draws/LuckyDrawResultView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -39,12 +40,12 @@ void LuckyDrawResultView::OnCreate() {
 
 void LuckyDrawResultView::Reveal() {
     const Offer offer = WhatToOffer();
-    // Only what is in view takes its turn; whatever lies further down is there when the player scrolls to it.
+    // Only the cells in view take their turns; whatever lies further down is there when the player scrolls to it.
     inTurn = 0;
     revealing = true;
     ShowResult();
     revealing = false;
-    const float seconds = static_cast<float>(inTurn) * LuckyDrawResultItem::kRevealInterval;
+    const float seconds = static_cast<float>(inTurn + WelcomeHeroesOutOfView()) * LuckyDrawResultItem::kRevealInterval;
     FreshHeading();
     viewCtr->Select(offer);
     ouValue->SetText("0");
@@ -57,6 +58,17 @@ void LuckyDrawResultView::Reveal() {
         drawBtn->SetVisible(offer != Offer::CloseOnly);
         autoBtn->SetVisible(offer == Offer::Automatic);
     });
+}
+
+int LuckyDrawResultView::WelcomeHeroesOutOfView() {
+    int turns = 0;
+    for (std::size_t index = static_cast<std::size_t>(inTurn); index < result.size(); ++index) {
+        const LuckyDrawItem& item = result[index];
+        if (!item.IsHero()) continue;
+        const float turn = static_cast<float>(inTurn + turns++) * LuckyDrawResultItem::kRevealInterval;
+        Delay(turn, [item] { LuckyDrawResultItem::Welcome(item); });
+    }
+    return turns;
 }
 
 LuckyDrawResultView::Offer LuckyDrawResultView::WhatToOffer() const {

@@ -24,6 +24,9 @@ private:
     void OnCreate() override;
     void OnActivate() override { Reveal(); }
     void Reveal();
+    /// The heroes whose cells are out of view make their entrances after the cells in view, one turn each, in
+    /// order. Returns how many turns they take.
+    int WelcomeHeroesOutOfView();
     Offer WhatToOffer() const;
     Task<> DrawAgain();
 

@@ -4,8 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include <malloc.h>
-
 namespace tavrelle {
 
 namespace {
@@ -31,8 +29,6 @@ void RasterWorker::Add(Job job) {
         if (!job.drawn && Holds(job.file)) return;
         jobs.push_back(std::move(job));
         if (!thread.joinable()) {
-            // A heap of the thread's own would keep its large buffers, drawn and freed, in memory for good.
-            mallopt(M_ARENA_MAX, 1);
             thread = std::thread([this] { Work(); });
         }
     }

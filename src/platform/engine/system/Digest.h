@@ -5,7 +5,8 @@
 
 namespace tavrelle {
 
-/// Digests for the floor below the game's own cryptography: names and identifiers that must not collide.
+/// The client's one SHA-256 in hex, on the lowest floor so that every floor has it: for names that must not collide,
+/// and for the advert signatures, which the game and the advert network's stand-in both make.
 class Digest {
 public:
     /// The SHA-256 of the bytes, as 64 lower-case hexadecimal digits.
