@@ -96,6 +96,35 @@ TEST_F(AccountsTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
     EXPECT_EQ(Status("/role/getAdFree"), 200);
 }
 
+TEST_F(AccountsTest, ASecondPasswordChangeEndsTheSessionsOpenedSinceTheFirst) {
+    const auto change = [this](const std::string& from, const std::string& to) {
+        return Status("/user/resetPassword",
+                      JsonValue{{"phone", "player-one"}, {"password", from}, {"newPassword", to}}.dump());
+    };
+    const auto logIn = [this](const std::string& password) {
+        const JsonValue user =
+            Post("/user/login", JsonValue{{"account", "player-one"}, {"password", password}}.dump())["data"];
+        const JsonValue reply =
+            Post("/role/init", JsonValue{{"token", user["token"]}, {"openId", user["openId"]}}.dump());
+        token = Pushed(reply, GameEvent::tokenChange);
+        return user;
+    };
+    ASSERT_EQ(change("0123456789ABCDEF", "FEDCBA9876543210"), 200);
+    const JsonValue between = logIn("FEDCBA9876543210");
+    const std::string betweenGame = token;
+    ASSERT_EQ(Status("/role/getAdFree"), 200);
+
+    ASSERT_EQ(change("FEDCBA9876543210", "00112233445566FF"), 200);
+    EXPECT_EQ(Status("/role/getAdFree"), 401);
+    EXPECT_EQ(
+        Post("/role/init", JsonValue{{"token", between["token"]}, {"openId", between["openId"]}}.dump())["statusCode"],
+        401);
+
+    logIn("00112233445566FF");
+    EXPECT_NE(token, betweenGame);
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+}
+
 TEST_F(AccountsTest, ANameBelongsToOnePlayerAtATime) {
     ExpectStatuses({{"/Role/changeName", R"({"name":"宋"})", 400},
                     {"/Role/changeName", R"({"name":"宋\n江"})", 400},
