@@ -63,7 +63,8 @@ TEST_F(AccountsTest, AnAccountOfSixtyFourCharactersInAnyScriptCanRegisterAndLogI
                     {"/user/login", body("account", chinese), 200},
                     {"/user/regAndLogin", body("account", emoji), 200},
                     {"/user/login", body("account", emoji), 200},
-                    {"/user/login", body("account", older), 200}});
+                    {"/user/login", body("account", older), 200},
+                    {"/user/regAndLogin", body("account", older), 200}});
     for (const auto& [path, field] :
          {std::pair{"/user/register", "phone"}, {"/user/regAndLogin", "account"}, {"/user/vregister", "account"}}) {
         EXPECT_EQ(Post(path, body(field, chinese + "江"))["message"], "账号不能超过64个字符") << path;
