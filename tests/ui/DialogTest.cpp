@@ -23,6 +23,7 @@
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/SingleConfirmView.h"
 #include "ui/dialogs/TipView.h"
+#include "ui/dialogs/TipWindow.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
 
@@ -181,9 +182,12 @@ TEST_F(DialogTest, AServersMessageIsShownAsText) {
     Look("dialog-refusal-markup");
     EXPECT_EQ(Text(std::string(ComName::Label_Tip) + "/title"), markup);
 
-    FakeReply("/Role/getDailyReward", JsonValue{{"code", 506}, {"message", markup}}.dump());
-    Tap("dailyBtn");
-    EXPECT_EQ(Text("组件-提示窗口/desc"), markup);
+    for (const int code : {506, 401, 403}) {
+        FakeReply("/Role/getDailyReward", JsonValue{{"code", code}, {"message", markup}}.dump());
+        Tap("dailyBtn");
+        EXPECT_EQ(Text("组件-提示窗口/desc"), markup) << code;
+        TipWindow::CloseView();
+    }
 }
 
 TEST_F(DialogTest, MaintenanceOffersToQuit) {
