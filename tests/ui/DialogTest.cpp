@@ -80,6 +80,21 @@ TEST_F(DialogTest, ToastsOfOneMomentStackSoThatEachCanBeRead) {
     EXPECT_THAT(TipView::tips(), IsEmpty());
 }
 
+TEST_F(DialogTest, ABurstOfMoreToastsThanTheScreenHoldsStaysOnIt) {
+    for (int tip = 0; tip < 20; ++tip) UIManager::PopTip(fmt::format("金币+{}", tip));
+    Wait(0.3F);
+    Look("dialog-toasts-burst", 0);
+    std::size_t shown = 0;
+    for (const auto& [path, widget] : driver->VisibleObjects()) {
+        if (!path.ends_with("标签-弹出提示/pill")) continue;
+        ++shown;
+        const Rect pill = widget->BoundsInRoot();
+        EXPECT_GE(pill.position.y, 0) << path;
+        EXPECT_LE(pill.End().y, Stage::Root().Height()) << path;
+    }
+    EXPECT_EQ(shown, 20U);
+}
+
 TEST_F(DialogTest, TheConfirmWindowRunsItsActionsAndForgetsThem) {
     ConfirmView::ShowView()
         .SetTitle("游戏登录失败")
