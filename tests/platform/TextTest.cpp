@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ protected:
         return TextLayout(Markup::Parse(text), {.size = 10, .fit = fit}, field).Lines();
     }
     /// In the type of a resource tile's name.
-    static TextLayout Tile(std::string_view text, Vec2 field, bool isLabel = true) {
-        return {Markup::Parse(text), {.size = 27, .leading = 0.08F, .align = Align::Center, .isLabel = isLabel}, field};
+    static TextLayout Tile(std::string_view text, Vec2 field, bool isLabel = true, float size = 27) {
+        return {
+            Markup::Parse(text), {.size = size, .leading = 0.08F, .align = Align::Center, .isLabel = isLabel}, field};
     }
 };
 
@@ -77,6 +79,8 @@ TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
         float width;
         bool isLabel;
         std::vector<std::string> lines;
+        float height = 60;
+        float size = 27;
     };
     const std::vector<Case> cases{
         {"免广\n告券", 164, true, {"免广告券"}},
@@ -84,12 +88,17 @@ TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
         {"15分钟\n加速卡", 110, true, {"15分钟", "加速卡"}},
         {"免广\n告券", 164, false, {"免广", "告券"}},
         {"招募英雄、为地煞升星", 164, true, {"招募英雄、为", "地煞升星"}},
+        {"免广告券", 164, true, {"免广告券"}, 24.5F},
+        {"免广\n告券", 164, true, {"免广告券"}, 60, TextLayout::kSmallestLabel},
+        {"免广\n告券", 164, true, {"免广告券"}, 60, 20},
     };
     for (const Case& tile : cases) {
-        const TextLayout laid = Tile(tile.text, {tile.width, 60}, tile.isLabel);
-        EXPECT_EQ(laid.Lines(), tile.lines) << tile.text;
+        const TextLayout laid = Tile(tile.text, {tile.width, tile.height}, tile.isLabel, tile.size);
+        EXPECT_EQ(laid.Lines(), tile.lines) << tile.text << " " << tile.size;
         EXPECT_LE(laid.Bounds().size.x, tile.width + 0.5F) << tile.text;
-        if (tile.lines.size() == 1) EXPECT_GE(laid.Bounds().size.y, TextLayout::kSmallestLabel) << tile.text;
+        EXPECT_LE(laid.Bounds().size.y, tile.height + 0.5F) << tile.text;
+        if (tile.lines.size() == 1)
+            EXPECT_GE(laid.Bounds().size.y, std::min(tile.size, TextLayout::kSmallestLabel)) << tile.text;
     }
 }
 
