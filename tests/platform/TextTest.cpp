@@ -103,13 +103,16 @@ TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
 }
 
 TEST_F(TextTest, CentredLinesComeOutEvenRatherThanLeaveACharacterAlone) {
-    const auto centred = [](std::string_view text) {
-        return TextLayout(Markup::Parse(text), {.size = 10, .align = Align::Center}, {45, 99}).Lines();
+    const auto centred = [](std::string_view text, float width = 45) {
+        return TextLayout(Markup::Parse(text), {.size = 10, .align = Align::Center}, {width, 99}).Lines();
     };
     EXPECT_THAT(centred("天王盖地虎"), ElementsAre("天王盖", "地虎"));
     EXPECT_THAT(centred("副本派遣缩短30分钟"), ElementsAre("副本派", "遣缩短", "30分钟"));
     EXPECT_THAT(centred("替天行道，忠义双全！"), ElementsAre("替天行", "道，忠义", "双全！"));
     EXPECT_THAT(centred("及时雨\n宋公明哥哥"), ElementsAre("及时雨", "宋公明", "哥哥"));
+    EXPECT_THAT(centred("替天行道忠义双全", 65), ElementsAre("替天行道", "忠义双全"));
+    EXPECT_THAT(centred("天罡地煞一百单八将聚义梁山泊替天行道忠义堂", 205),
+                ElementsAre("天罡地煞一百单八将聚义", "梁山泊替天行道忠义堂"));
     EXPECT_THAT(Lines("天王盖地虎", {45, 99}), ElementsAre("天王盖地", "虎"));
 }
 
