@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,6 +105,18 @@ TEST_F(BackdropTest, ABackdropDrawnAheadOnTheMenuIsTheOneDrawnOnTheSpot) {
     EXPECT_TRUE(Same(BossScreen(true), onTheSpot));
     const Bitmap fromTheStore = BossScreen(false);
     EXPECT_TRUE(Same(fromTheStore, onTheSpot));
+}
+
+TEST_F(BackdropTest, TheLargePicturesOfTheMainScreensAreDrawnAheadWhileTheLoginScreenShows) {
+    Start();
+    driver->Screenshot();
+    const std::filesystem::path dusk = RasterStore::FileOf(ReadFile(AssetFolder() / "ui/main/dusk.svg"),
+                                                           PixelsOf(kScenery, kTestWindow.x / kDesignWidth));
+    // The worker draws on a thread of its own; the frames go on meanwhile, up to a generous bound.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(dusk) && std::chrono::steady_clock::now() < deadline) Wait(0.1F);
+    EXPECT_TRUE(std::filesystem::exists(dusk)) << "the scenery of the screens of the Main package";
+    EXPECT_TRUE(Sees("LoginTap"));
 }
 
 }  // namespace

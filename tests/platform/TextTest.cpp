@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ protected:
         return TextLayout(Markup::Parse(text), {.size = 10, .fit = fit}, field).Lines();
     }
     /// In the type of a resource tile's name.
-    static TextLayout Tile(std::string_view text, Vec2 field, bool isLabel = true) {
-        return {Markup::Parse(text), {.size = 27, .leading = 0.08F, .align = Align::Center, .isLabel = isLabel}, field};
+    static TextLayout Tile(std::string_view text, Vec2 field, bool isLabel = true, float size = 27) {
+        return {
+            Markup::Parse(text), {.size = size, .leading = 0.08F, .align = Align::Center, .isLabel = isLabel}, field};
     }
 };
 
@@ -77,6 +79,8 @@ TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
         float width;
         bool isLabel;
         std::vector<std::string> lines;
+        float height = 60;
+        float size = 27;
     };
     const std::vector<Case> cases{
         {"免广\n告券", 164, true, {"免广告券"}},
@@ -84,23 +88,31 @@ TEST_F(TextTest, ALabelShrinksToStayOnOneLineBeforeItBreaks) {
         {"15分钟\n加速卡", 110, true, {"15分钟", "加速卡"}},
         {"免广\n告券", 164, false, {"免广", "告券"}},
         {"招募英雄、为地煞升星", 164, true, {"招募英雄、为", "地煞升星"}},
+        {"免广告券", 164, true, {"免广告券"}, 24.5F},
+        {"免广\n告券", 164, true, {"免广告券"}, 60, TextLayout::kSmallestLabel},
+        {"免广\n告券", 164, true, {"免广告券"}, 60, 20},
     };
     for (const Case& tile : cases) {
-        const TextLayout laid = Tile(tile.text, {tile.width, 60}, tile.isLabel);
-        EXPECT_EQ(laid.Lines(), tile.lines) << tile.text;
+        const TextLayout laid = Tile(tile.text, {tile.width, tile.height}, tile.isLabel, tile.size);
+        EXPECT_EQ(laid.Lines(), tile.lines) << tile.text << " " << tile.size;
         EXPECT_LE(laid.Bounds().size.x, tile.width + 0.5F) << tile.text;
-        if (tile.lines.size() == 1) EXPECT_GE(laid.Bounds().size.y, TextLayout::kSmallestLabel) << tile.text;
+        EXPECT_LE(laid.Bounds().size.y, tile.height + 0.5F) << tile.text;
+        if (tile.lines.size() == 1)
+            EXPECT_GE(laid.Bounds().size.y, std::min(tile.size, TextLayout::kSmallestLabel)) << tile.text;
     }
 }
 
 TEST_F(TextTest, CentredLinesComeOutEvenRatherThanLeaveACharacterAlone) {
-    const auto centred = [](std::string_view text) {
-        return TextLayout(Markup::Parse(text), {.size = 10, .align = Align::Center}, {45, 99}).Lines();
+    const auto centred = [](std::string_view text, float width = 45) {
+        return TextLayout(Markup::Parse(text), {.size = 10, .align = Align::Center}, {width, 99}).Lines();
     };
     EXPECT_THAT(centred("天王盖地虎"), ElementsAre("天王盖", "地虎"));
     EXPECT_THAT(centred("副本派遣缩短30分钟"), ElementsAre("副本派", "遣缩短", "30分钟"));
     EXPECT_THAT(centred("替天行道，忠义双全！"), ElementsAre("替天行", "道，忠义", "双全！"));
     EXPECT_THAT(centred("及时雨\n宋公明哥哥"), ElementsAre("及时雨", "宋公明", "哥哥"));
+    EXPECT_THAT(centred("替天行道忠义双全", 65), ElementsAre("替天行道", "忠义双全"));
+    EXPECT_THAT(centred("天罡地煞一百单八将聚义梁山泊替天行道忠义堂", 205),
+                ElementsAre("天罡地煞一百单八将聚义", "梁山泊替天行道忠义堂"));
     EXPECT_THAT(Lines("天王盖地虎", {45, 99}), ElementsAre("天王盖地", "虎"));
 }
 

@@ -221,6 +221,20 @@ TEST_F(WidgetTest, AFrameInWhichNothingChangedIsNotDrawn) {
     EXPECT_FALSE(engine.DrawIfChanged());
 }
 
+TEST_F(WidgetTest, TheGamesLoopDrawsEveryFrameInWhichSomethingChanged) {
+    Engine& engine = driver->GetEngine();
+    int updates = 0, presented = 0;
+    const auto counting = engine.onPresented.Add([&] { ++presented; });
+    const auto changing = engine.onUpdate.Add([&] {
+        Get<TextField>("hint").SetText(fmt::format("{}", updates));
+        if (++updates == 5) Device::Quit();
+    });
+    EXPECT_EQ(engine.Run(), 0);
+    engine.onPresented.Remove(counting);
+    engine.onUpdate.Remove(changing);
+    EXPECT_EQ(presented, 5);
+}
+
 }  // namespace
 
 }  // namespace tavrelle

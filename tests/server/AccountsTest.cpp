@@ -63,7 +63,8 @@ TEST_F(AccountsTest, AnAccountOfSixtyFourCharactersInAnyScriptCanRegisterAndLogI
                     {"/user/login", body("account", chinese), 200},
                     {"/user/regAndLogin", body("account", emoji), 200},
                     {"/user/login", body("account", emoji), 200},
-                    {"/user/login", body("account", older), 200}});
+                    {"/user/login", body("account", older), 200},
+                    {"/user/regAndLogin", body("account", older), 200}});
     for (const auto& [path, field] :
          {std::pair{"/user/register", "phone"}, {"/user/regAndLogin", "account"}, {"/user/vregister", "account"}}) {
         EXPECT_EQ(Post(path, body(field, chinese + "江"))["message"], "账号不能超过64个字符") << path;
@@ -93,6 +94,35 @@ TEST_F(AccountsTest, APasswordChangeEndsTheSessionsOpenedBeforeIt) {
     EXPECT_NE(token, earlierGame);
     EXPECT_EQ(Status("/role/getAdFree"), 200);
     token = otherGame;
+    EXPECT_EQ(Status("/role/getAdFree"), 200);
+}
+
+TEST_F(AccountsTest, ASecondPasswordChangeEndsTheSessionsOpenedSinceTheFirst) {
+    const auto change = [this](const std::string& from, const std::string& to) {
+        return Status("/user/resetPassword",
+                      JsonValue{{"phone", "player-one"}, {"password", from}, {"newPassword", to}}.dump());
+    };
+    const auto logIn = [this](const std::string& password) {
+        const JsonValue user =
+            Post("/user/login", JsonValue{{"account", "player-one"}, {"password", password}}.dump())["data"];
+        const JsonValue reply =
+            Post("/role/init", JsonValue{{"token", user["token"]}, {"openId", user["openId"]}}.dump());
+        token = Pushed(reply, GameEvent::tokenChange);
+        return user;
+    };
+    ASSERT_EQ(change("0123456789ABCDEF", "FEDCBA9876543210"), 200);
+    const JsonValue between = logIn("FEDCBA9876543210");
+    const std::string betweenGame = token;
+    ASSERT_EQ(Status("/role/getAdFree"), 200);
+
+    ASSERT_EQ(change("FEDCBA9876543210", "00112233445566FF"), 200);
+    EXPECT_EQ(Status("/role/getAdFree"), 401);
+    EXPECT_EQ(
+        Post("/role/init", JsonValue{{"token", between["token"]}, {"openId", between["openId"]}}.dump())["statusCode"],
+        401);
+
+    logIn("00112233445566FF");
+    EXPECT_NE(token, betweenGame);
     EXPECT_EQ(Status("/role/getAdFree"), 200);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/dialogs/LoadingView.h"
 #include "ui/dialogs/SingleConfirmView.h"
 #include "ui/dialogs/TipView.h"
+#include "ui/dialogs/TipWindow.h"
 #include "ui/manager/ComName.h"
 #include "ui/manager/UIManager.h"
 
@@ -30,7 +31,9 @@ namespace tavrelle {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 class DialogTest : public GameTest {
@@ -71,12 +74,54 @@ TEST_F(DialogTest, ToastsOfOneMomentStackSoThatEachCanBeRead) {
     const std::vector<Rect> pills = drawn();
     ASSERT_EQ(pills.size(), 4U);
     for (std::size_t i = 1; i < pills.size(); ++i) {
-        EXPECT_GE(pills[i].position.y, pills[i - 1].End().y) << i;
+        EXPECT_GE(pills[i].position.y, pills[i - 1].End().y + TipView::kGap - 0.5F) << i;
         EXPECT_LE(pills[i].End().y, Stage::Root().Height()) << i;
     }
     Wait(2);
     EXPECT_THAT(drawn(), IsEmpty());
     EXPECT_THAT(TipView::tips(), IsEmpty());
+}
+
+TEST_F(DialogTest, ABurstOfMoreToastsThanTheScreenHoldsStaysOnItAndTheNextStartsInTheMiddle) {
+    const auto drawn = [this] {
+        std::vector<Rect> pills;
+        for (const auto& [path, widget] : driver->VisibleObjects())
+            if (path.ends_with("标签-弹出提示/pill")) pills.push_back(widget->BoundsInRoot());
+        return pills;
+    };
+    const auto alone = [&] {
+        UIManager::PopTip("玉石+30");
+        const std::vector<Rect> pills = drawn();
+        return pills.size() == 1 ? pills.front().Centre().y : -1;
+    };
+    const float middle = Stage::Root().Height() / 2;
+    EXPECT_NEAR(alone(), middle, 1);
+    Wait(2);
+
+    for (int tip = 0; tip < 20; ++tip) UIManager::PopTip(fmt::format("金币+{}", tip));
+    const std::vector<Rect> pills = drawn();
+    EXPECT_EQ(pills.size(), 20U);
+    for (const Rect& pill : pills) {
+        EXPECT_GE(pill.position.y, 0);
+        EXPECT_LE(pill.End().y, Stage::Root().Height() - TipView::kGap);
+    }
+    Wait(0.3F);
+    Look("dialog-toasts-burst", 0);
+    Wait(2);
+    EXPECT_NEAR(alone(), middle, 1);
+
+    // Toasts that come one after another go back to the pool out of the order in which they were shown: the label
+    // drawn on next may have been low on the screen.
+    Wait(2);
+    UIManager::PopTip("金币+1");
+    Wait(0.1F);
+    UIManager::PopTip("金币+2");
+    Wait(1.75F);
+    // The toast before it has risen out of the way.
+    UIManager::PopTip("金币+3");
+    EXPECT_THAT(drawn(), Contains(testing::Property(&Rect::Centre, testing::Field(&Vec2::y, FloatNear(middle, 1)))));
+    Wait(2);
+    EXPECT_NEAR(alone(), middle, 1);
 }
 
 TEST_F(DialogTest, TheConfirmWindowRunsItsActionsAndForgetsThem) {
@@ -208,9 +253,12 @@ TEST_F(DialogTest, AServersMessageIsShownAsText) {
     Look("dialog-refusal-markup");
     EXPECT_EQ(Text(std::string(ComName::Label_Tip) + "/title"), markup);
 
-    FakeReply("/Role/getDailyReward", JsonValue{{"code", 506}, {"message", markup}}.dump());
-    Tap("dailyBtn");
-    EXPECT_EQ(Text("组件-提示窗口/desc"), markup);
+    for (const int code : {506, 401, 403}) {
+        FakeReply("/Role/getDailyReward", JsonValue{{"code", code}, {"message", markup}}.dump());
+        Tap("dailyBtn");
+        EXPECT_EQ(Text("组件-提示窗口/desc"), markup) << code;
+        TipWindow::CloseView();
+    }
 }
 
 TEST_F(DialogTest, MaintenanceOffersToQuit) {
