@@ -195,6 +195,27 @@ TEST_F(HeroTest, TheLuckyStarIsChosenOnceAWeekAndRisesForFree) {
     EXPECT_FALSE(Model().showPro);
 }
 
+TEST_F(HeroTest, TheSelectedHeroOfALongDealIsInView) {
+    Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Tap("Menu/luckyBtn");
+    driver->Drag("LuckyStar/list", {-2000, 0});
+    ASSERT_TRUE(driver->CanTap("list/11") && !Sees("list/0"));
+    // Opened again, the first of the deal is selected and shown.
+    Tap("LuckyStar/backBtn");
+    Tap("Menu/luckyBtn");
+    EXPECT_TRUE(driver->CanTap("list/0"));
+
+    // Chosen with the list scrolled away from it, the hero is brought back into view: the list no longer moves.
+    driver->Drag("LuckyStar/list", {-2000, 0});
+    Tap("list/11");
+    driver->Drag("LuckyStar/list", {2000, 0});
+    ASSERT_TRUE(Sees("list/0") && !Sees("list/11"));
+    Tap("okBtn");
+    ConfirmBubble();
+    EXPECT_EQ(Page("LuckyStar", "viewCtr"), 1);
+    EXPECT_TRUE(Sees("list/11"));
+}
+
 TEST_F(HeroTest, AnEmptyDealCanBeDealtAgainUntilTheDealsRunOut) {
     Deal({});
     Tap("Menu/luckyBtn");
