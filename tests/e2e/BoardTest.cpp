@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/data/JsonValue.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/run/Wait.h"
 #include "support/BattleTest.h"
@@ -17,6 +18,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using BoardTest = BattleTest;
+
+/// Longer than a ten-pull.
+constexpr std::size_t kLongDraw = 40;
+constexpr float kDesignWidth = 1080, kNearTheTop = 300;
 
 TEST_F(BoardTest, ThePlayerClimbsTheStarBoardAndIsFoundThere) {
     Tap("Menu/rankBtn");
@@ -63,6 +68,29 @@ TEST_F(BoardTest, BothLuckBoardsShowSixListsAndTheDrawsBehindThem) {
         EXPECT_EQ(driver->Get("lookList/9").Scale(), Vec2(1));
         Tap(std::string(board) + "/backBtn");
     }
+}
+
+TEST_F(BoardTest, EachDrawBehindALuckBoardOpensAtItsFirstItem) {
+    // Another server's draws may hold more than the popup shows at once.
+    tamper = [](const server::Server::Request& request, server::Server::Reply& reply) {
+        if (!request.path.starts_with("/luck/list")) return;
+        auto body = JsonDataExtension::Parse(reply.body);
+        for (JsonValue& record : (*body)["data"]) {
+            for (JsonValue& row : record["data"]) {
+                for (std::size_t item = row["rs"].size(); item < kLongDraw; ++item) row["rs"].push_back(row["rs"][0]);
+            }
+        }
+        reply.body = body->dump();
+    };
+    Tap("Menu/cardBtn");
+    Tap("luckRankBtn");
+    Tap("list/7/lookBtn");
+    driver->Drag("lookList", {0, -2000});
+    ASSERT_FALSE(Sees("lookList/0"));
+    // A touch beside the popup closes it.
+    driver->Touch({kDesignWidth / 2, kNearTheTop});
+    Tap("list/6/lookBtn");
+    EXPECT_TRUE(driver->CanTap("lookList/0"));
 }
 
 TEST_F(BoardTest, OddRowsAreDrawnWithWhatTheyHave) {
