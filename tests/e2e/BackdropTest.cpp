@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -104,6 +105,27 @@ TEST_F(BackdropTest, ABackdropDrawnAheadOnTheMenuIsTheOneDrawnOnTheSpot) {
     EXPECT_TRUE(Same(BossScreen(true), onTheSpot));
     const Bitmap fromTheStore = BossScreen(false);
     EXPECT_TRUE(Same(fromTheStore, onTheSpot));
+}
+
+TEST_F(BackdropTest, TheLargePicturesOfTheMainScreensAreDrawnAheadOnTheLoginScreen) {
+    Start();
+    // The frame after the first drawing gives the worker its list.
+    driver->Screenshot();
+    Wait(0.1F);
+    RasterStore::WaitForWorker();
+    const float pixelsPerUnit = static_cast<float>(kTestWindow.x) / kDesignWidth;
+    // The lucky draw's wheel, the lucky star's sky, and the weekly sign-in's rays, in design units.
+    const std::vector<std::pair<const char*, Vec2>> pictures{
+        {"ui/main/wheel.svg", {1008, 1008}},
+        {"ui/main/constellation.svg", {1008, 960}},
+        {"ui/main/glow.svg", {900, 900}},
+        {"ui/main/rays.svg", {800, 800}},
+    };
+    for (const auto& [picture, units] : pictures) {
+        EXPECT_TRUE(std::filesystem::exists(
+            RasterStore::FileOf(ReadFile(AssetFolder() / picture), PixelsOf(units, pixelsPerUnit))))
+            << picture;
+    }
 }
 
 }  // namespace
