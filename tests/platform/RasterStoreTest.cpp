@@ -93,6 +93,10 @@ TEST_F(RasterStoreTest, BeyondSixtyFourRastersTheLongestUnusedGoAndAKeptOneIsRea
     EXPECT_EQ(drawings, 0) << "A kept raster is read at the next start, not drawn again.";
     const Bitmap drawn = Drawing(Picture(0), kSize);
     EXPECT_TRUE(read.Size() == kSize && std::ranges::equal(read.Pixels(), drawn.Pixels()));
+    drawings = 0;
+    RasterStore::Prepare(Picture(kKept - 1), kSize, Drawing);
+    RasterStore::WaitForWorker();
+    EXPECT_EQ(drawings, 0) << "Nor is a kept raster drawn ahead again.";
     RasterStore::Get(Picture(kKept), kSize, Drawing);
     Restart();
 
