@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,11 +50,14 @@ struct Terminal {
     /// Off-screen drawing, asked for by name, is let through.
     std::optional<std::string> videoDriver = std::nullopt;
     int status = EXIT_FAILURE;
+    /// Where the Wayland library looks when WAYLAND_DISPLAY is not set, something lies that answers nothing.
+    bool defaultWaylandSocket = false;
 };
 
 /// The game started from a terminal that reaches no desktop: over ssh, on a console, in a container.
 TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
-    const TempFolder runtime, data;
+    const TempFolder runtime, runtimeWithSocket, data;
+    std::ofstream(runtimeWithSocket / "wayland-0").put('\0');
     const std::vector<Terminal> terminals{
         {std::nullopt,
          "tavrelle: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the game needs a desktop session\n"},
@@ -65,6 +69,10 @@ TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
          "and the game needs a desktop session\n",
          "wayland-4077"},
         {std::nullopt, "", std::nullopt, "offscreen", EXIT_SUCCESS},
+        {std::nullopt,
+         "tavrelle: cannot reach the display the default Wayland display (only the offscreen video driver is left), "
+         "and the game needs a desktop session\n",
+         std::nullopt, std::nullopt, EXIT_FAILURE, true},
     };
     for (const Terminal& terminal : terminals) {
         const Environment environment(
@@ -74,10 +82,10 @@ TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
              {"SDL_VIDEODRIVER", terminal.videoDriver},
              // What the drawing libraries keep until the end is theirs, not the game's.
              {"LSAN_OPTIONS", terminal.videoDriver ? std::optional<std::string>("detect_leaks=0") : std::nullopt},
-             {"XDG_RUNTIME_DIR", runtime.Path().string()}});
+             {"XDG_RUNTIME_DIR", (terminal.defaultWaylandSocket ? runtimeWithSocket : runtime).Path().string()}});
         Process game("tavrelle", {"--data-dir", data.Path(), "--smoke"}, true);
         const std::string where =
-            terminal.display.value_or(terminal.wayland.value_or(terminal.videoDriver.value_or("")));
+            terminal.display.value_or(terminal.wayland.value_or(terminal.videoDriver.value_or("wayland-0")));
         EXPECT_EQ(game.ReadToEnd(kEndsWithin), terminal.said) << where;
         game.Kill();
         EXPECT_EQ(game.ExitStatus(), terminal.status) << where;
