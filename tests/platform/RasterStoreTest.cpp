@@ -121,6 +121,7 @@ TEST_F(RasterStoreTest, ALinkedFolderKeepsThePlayersOwnFilesAndTheNewestRasters)
     std::ofstream(elsewhere / "0123456789ABCDEF0123456789ABCDEF.raster") << "upper case";
     std::ofstream(elsewhere / "0123456789abcdef.raster") << "short";
     std::ofstream(elsewhere / "0123456789abcdef0123456789abcdef.raster.jpg") << "another kind";
+    std::ofstream(elsewhere / "0123456789abcdef0123456789abcdef.rasper") << "as long, another kind";
     const auto players = Listing(elsewhere.Path());
     fs::create_directory_symlink(elsewhere.Path(), Folder());
 
