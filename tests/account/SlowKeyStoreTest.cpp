@@ -86,6 +86,13 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     EXPECT_EQ(Model().GetPlayerId(), playerId) << "The key in the store was not found again.";
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+
+    // Once found, the key is not asked for again in that run: the next login keeps the account without the store.
+    driver->Settle();
+    store.Hold();
+    LogOutAndBackIn();
+    EXPECT_EQ(store.HeldCalls(), 0);
+    store.Release();
 }
 
 TEST_F(SlowKeyStoreTest, AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn) {

@@ -65,6 +65,18 @@ TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilALogout) {
     EXPECT_EQ(Users().GetNowUser(), nullptr) << "The logout has said that the visitor cannot come back.";
 }
 
+TEST_F(UserModelTest, ALoginAgainReplacesTheRecordThatCouldNotBeRead) {
+    Start();
+    Users().UpdateUsers("visitor", "before");
+    const fs::path key = fs::directory_iterator(dataFolder / "keys")->path();
+    fs::rename(key, dataFolder / "away");
+    Start();
+    Users().UpdateUsers("visitor", "after");
+    fs::rename(dataFolder / "away", key);
+    Start();
+    EXPECT_THAT(Credentials(), ElementsAre("visitor after")) << "The account is listed once, as it is now.";
+}
+
 TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {
     Start();
     // Without the desktop's key store the key is in the folder, and nothing waits.

@@ -87,6 +87,16 @@ TEST_F(StorageTest, AFileThatTheDiskCannotTakeLeavesTheOldOneAsItWas) {
     EXPECT_THAT(files, UnorderedElementsAre((disk / "kept").string(), (disk / "filler").string()));
 }
 
+TEST_F(StorageTest, AReplacedFileKeepsThePermissionsThePlayerGaveIt) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    Write("private", "old");
+    fs::permissions(folder / "private", kPrivate);
+    Write("private", "new");
+    EXPECT_EQ(fs::status(folder / "private").permissions(), kPrivate);
+    EXPECT_EQ(FileHelper::ReadAllText(folder / "private"), "new");
+}
+
 TEST_F(StorageTest, FoldersAreCopiedListedAndMeasured) {
     Write("a/one.PNG", "123");
     Write("a/deep/two.txt", "12");

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -109,13 +109,25 @@ TEST_F(BackdropTest, ABackdropDrawnAheadOnTheMenuIsTheOneDrawnOnTheSpot) {
 
 TEST_F(BackdropTest, TheLargePicturesOfTheMainScreensAreDrawnAheadWhileTheLoginScreenShows) {
     Start();
+    // The frame after the first drawing gives the worker its list.
     driver->Screenshot();
-    const std::filesystem::path dusk = RasterStore::FileOf(ReadFile(AssetFolder() / "ui/main/dusk.svg"),
-                                                           PixelsOf(kScenery, kTestWindow.x / kDesignWidth));
-    // The worker draws on a thread of its own; the frames go on meanwhile, up to a generous bound.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(dusk) && std::chrono::steady_clock::now() < deadline) Wait(0.1F);
-    EXPECT_TRUE(std::filesystem::exists(dusk)) << "the scenery of the screens of the Main package";
+    Wait(0.1F);
+    RasterStore::WaitForWorker();
+    const float pixelsPerUnit = static_cast<float>(kTestWindow.x) / kDesignWidth;
+    // The scenery of the Main screens, the lucky draw's wheel, the lucky star's sky, and the weekly sign-in's rays,
+    // in design units.
+    const std::vector<std::pair<const char*, Vec2>> pictures{
+        {"ui/main/dusk.svg", kScenery},
+        {"ui/main/wheel.svg", {1008, 1008}},
+        {"ui/main/constellation.svg", {1008, 960}},
+        {"ui/main/glow.svg", {900, 900}},
+        {"ui/main/rays.svg", {800, 800}},
+    };
+    for (const auto& [picture, units] : pictures) {
+        EXPECT_TRUE(std::filesystem::exists(
+            RasterStore::FileOf(ReadFile(AssetFolder() / picture), PixelsOf(units, pixelsPerUnit))))
+            << picture;
+    }
     EXPECT_TRUE(Sees("LoginTap"));
 }
 

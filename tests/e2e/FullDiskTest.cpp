@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "account/users/UserModel.h"
+#include "core/audio/AudioManager.h"
 #include "core/models/GameModel.h"
 #include "platform/engine/system/Preferences.h"
 #include "support/GameTest.h"
@@ -128,6 +129,18 @@ TEST_F(FullDiskTest, APlayerWhoseDiskFillsUpPlaysOnAndLosesNothing) {
     WaitFor("Menu");
     EXPECT_EQ(Users().account, visitor);
     EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+TEST_F(FullDiskTest, ASettingChangedOnAFullDiskIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
+    Play();
+    Tap("Menu/setBtn");
+    disk.Fill();
+    Tap("musicBtn");
+    disk.Free();
+    Stop();
+    EXPECT_THAT(TakeLog(), Contains("the preferences cannot be kept for now: No space left on device"));
+    Start();
+    EXPECT_TRUE(AudioManager::IsMusicMute()) << "The music was turned off while the disk was full.";
 }
 
 TEST_F(FullDiskTest, AVisitorWhoseDiskIsFullFromTheFirstStartPlaysAndIsKeptOnceThereIsSpace) {

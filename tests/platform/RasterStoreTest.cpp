@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +79,37 @@ protected:
     TempFolder elsewhere;
 };
 
+TEST_F(RasterStoreTest, BeyondSixtyFourRastersTheLongestUnusedGoAndAKeptOneIsReadNotDrawn) {
+    constexpr int kKept = 64;
+    for (int picture = 0; picture < kKept; ++picture) RasterStore::Get(Picture(picture), kSize, Drawing);
+    Restart();
+    // Picture 0 was used longest ago, picture 63 last.
+    const auto now = fs::file_time_type::clock::now();
+    for (int picture = 0; picture < kKept; ++picture)
+        fs::last_write_time(RasterStore::FileOf(Picture(picture), kSize), now - std::chrono::hours(kKept - picture));
+
+    drawings = 0;
+    const Bitmap read = RasterStore::Get(Picture(0), kSize, Drawing);
+    EXPECT_EQ(drawings, 0) << "A kept raster is read at the next start, not drawn again.";
+    const Bitmap drawn = Drawing(Picture(0), kSize);
+    EXPECT_TRUE(read.Size() == kSize && std::ranges::equal(read.Pixels(), drawn.Pixels()));
+    drawings = 0;
+    RasterStore::Prepare(Picture(kKept - 1), kSize, Drawing);
+    RasterStore::WaitForWorker();
+    EXPECT_EQ(drawings, 0) << "Nor is a kept raster drawn ahead again.";
+    RasterStore::Get(Picture(kKept), kSize, Drawing);
+    Restart();
+
+    for (int picture = 0; picture <= kKept; ++picture) {
+        const bool gone = picture == 1;
+        EXPECT_EQ(fs::exists(RasterStore::FileOf(Picture(picture), kSize)), !gone)
+            << picture
+            << (gone           ? ": used longest ago"
+                : picture == 0 ? ": read, which counts as using it"
+                               : "");
+    }
+}
+
 TEST_F(RasterStoreTest, ALinkedFolderKeepsThePlayersOwnFilesAndTheNewestRasters) {
     for (int i = 0; i < kPlayersFiles; ++i) {
         const fs::path file = elsewhere / fmt::format("photo-{}.jpg", i);
@@ -88,6 +121,7 @@ TEST_F(RasterStoreTest, ALinkedFolderKeepsThePlayersOwnFilesAndTheNewestRasters)
     std::ofstream(elsewhere / "0123456789ABCDEF0123456789ABCDEF.raster") << "upper case";
     std::ofstream(elsewhere / "0123456789abcdef.raster") << "short";
     std::ofstream(elsewhere / "0123456789abcdef0123456789abcdef.raster.jpg") << "another kind";
+    std::ofstream(elsewhere / "0123456789abcdef0123456789abcdef.rasper") << "as long, another kind";
     const auto players = Listing(elsewhere.Path());
     fs::create_directory_symlink(elsewhere.Path(), Folder());
 

@@ -65,6 +65,10 @@ void RasterStore::Prepare(const std::string& svg, PixelSize size, Draw draw) {
     worker->Add({std::move(file), std::move(key), [svg, size, draw] { return draw(svg, size); }, nullptr});
 }
 
+void RasterStore::WaitForWorker() {
+    worker->WaitUntilIdle();
+}
+
 std::filesystem::path RasterStore::Folder() {
     return Device::PersistentDataPath() / kFolder;
 }

@@ -26,6 +26,8 @@ public:
     static Bitmap Get(const std::string& svg, PixelSize size, Draw draw);
     /// Has the worker draw and store the raster, unless its file is there already.
     static void Prepare(const std::string& svg, PixelSize size, Draw draw);
+    /// Blocks until the worker has drawn and stored all it was given: for a stepped clock, which must not outrun it.
+    static void WaitForWorker();
 
     /// "Rasters" in the data folder.
     static std::filesystem::path Folder();

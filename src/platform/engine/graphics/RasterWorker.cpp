@@ -49,6 +49,11 @@ std::shared_ptr<const Bitmap> RasterWorker::Claim(const std::filesystem::path& f
     return drawn;
 }
 
+void RasterWorker::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !current && jobs.empty(); });
+}
+
 bool RasterWorker::Holds(const std::filesystem::path& file) const {
     return (current && current->file == file) || std::ranges::find(jobs, file, &Job::file) != jobs.end();
 }
@@ -69,8 +74,11 @@ void RasterWorker::Work() {
         // What a writer that was killed left behind, once the store is used at all.
         if (!std::exchange(swept, true)) RasterFile::RemoveStaleParts(job.file.parent_path());
         Do(job, raster);
-        const std::scoped_lock lock(mutex);
-        current.reset();
+        {
+            const std::scoped_lock lock(mutex);
+            current.reset();
+        }
+        idle.notify_all();
     }
 }
 

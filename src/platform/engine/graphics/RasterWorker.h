@@ -38,6 +38,8 @@ public:
     /// The raster of `file` when the worker holds it: waits while it is being drawn. Null when the worker does not
     /// hold it, and then it will not draw it either: the caller should read the file, or draw.
     std::shared_ptr<const Bitmap> Claim(const std::filesystem::path& file);
+    /// Blocks until every job given so far is done.
+    void WaitUntilIdle();
 
 private:
     struct Current {
@@ -51,6 +53,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
     std::deque<Job> jobs;
     std::optional<Current> current;
     bool stopping = false;
