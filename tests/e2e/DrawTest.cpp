@@ -124,6 +124,9 @@ TEST_F(DrawTest, EveryHeroOfAnOutcomeTakesTheStageInTurnThoughMostOfItIsOutOfVie
     // The first hero is in view when the outcome arrives, and is scrolled away before its turn.
     FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {10, 25, 39}));
     Tap("tenBtnGold");
+    std::size_t inView = 0;
+    while (Sees(fmt::format("LuckyDrawResult/list/{}", inView))) ++inView;
+    ASSERT_THAT(inView, AllOf(Gt(10U), Lt(25U)));
     driver->Drag("LuckyDrawResult/list", {0, -1500});
     Wait(1);
     EXPECT_FALSE(Sees("NewHero")) << "A hero scrolled away still waits for its turn.";
@@ -135,10 +138,11 @@ TEST_F(DrawTest, EveryHeroOfAnOutcomeTakesTheStageInTurnThoughMostOfItIsOutOfVie
     Wait(1);
     EXPECT_FALSE(Sees("NewHero")) << "A hero that has made its entrance makes it once.";
 
-    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {0}));
+    // The second hero is the first out of view.
+    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {0, inView}));
     driver->Drag("LuckyDrawResult/list", {0, -3000});
     Tap("drawBtn");
-    EXPECT_THAT(WatchReveal(), ElementsAre("鲁智深")) << "Another outcome is shown from its start.";
+    EXPECT_THAT(WatchReveal(), ElementsAre("鲁智深", "卢俊义")) << "Another outcome is shown from its start.";
 
     FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(10, {}));
     Tap("drawBtn");
