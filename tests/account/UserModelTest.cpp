@@ -63,7 +63,8 @@ TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilALogout) {
 
     fs::rename(dataFolder / "away", key);
     Start();
-    EXPECT_THAT(Credentials(), ElementsAre("newcomer password")) << "The logout has said that the visitor cannot come back.";
+    EXPECT_THAT(Credentials(), ElementsAre("newcomer password"))
+        << "The logout has said that the visitor cannot come back.";
 }
 
 TEST_F(UserModelTest, ASealedPasswordOpensOnlyUnchangedAndForItsOwnAccount) {
