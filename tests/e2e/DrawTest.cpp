@@ -134,6 +134,7 @@ TEST_F(DrawTest, EveryHeroOfAnOutcomeTakesTheStageInTurnThoughMostOfItIsOutOfVie
     driver->Drag("LuckyDrawResult/list", {0, -3000});
     EXPECT_EQ(driver->Get("LuckyDrawResult/list/39").Scale().x, 1) << "A cell scrolled to is simply there.";
     EXPECT_EQ(Text("list/39/heroName"), "吴用");
+    EXPECT_FALSE(Sees("NewHero"));
     driver->Drag("LuckyDrawResult/list", {0, 3000});
     Wait(1);
     EXPECT_FALSE(Sees("NewHero")) << "A hero that has made its entrance makes it once.";
