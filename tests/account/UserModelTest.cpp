@@ -59,10 +59,12 @@ TEST_F(UserModelTest, ARecordWhoseKeyIsOutOfReachIsKeptUntilALogout) {
     EXPECT_THAT(Preferences::GetString("USERSDATA"), HasSubstr(R"("account":"visitor")"));
     Users().Logout();
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
+    Users().UpdateUsers("newcomer", "password");
 
     fs::rename(dataFolder / "away", key);
     Start();
-    EXPECT_EQ(Users().GetNowUser(), nullptr) << "The logout has said that the visitor cannot come back.";
+    EXPECT_THAT(Credentials(), ElementsAre("newcomer password"))
+        << "The logout has said that the visitor cannot come back.";
 }
 
 TEST_F(UserModelTest, ALoginAgainReplacesTheRecordThatCouldNotBeRead) {

@@ -124,12 +124,33 @@ TEST_F(DrawTest, EveryHeroOfAnOutcomeTakesTheStageInTurnThoughMostOfItIsOutOfVie
     // The first hero is in view when the outcome arrives, and is scrolled away before its turn.
     FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {10, 25, 39}));
     Tap("tenBtnGold");
+    std::size_t inView = 0;
+    while (Sees(fmt::format("LuckyDrawResult/list/{}", inView))) ++inView;
+    ASSERT_THAT(inView, AllOf(Gt(10U), Lt(25U)));
     driver->Drag("LuckyDrawResult/list", {0, -1500});
+    Wait(1);
+    EXPECT_FALSE(Sees("NewHero")) << "A hero scrolled away still waits for its turn.";
     EXPECT_THAT(WatchReveal(), ElementsAre("鲁智深", "卢俊义", "吴用"));
     driver->Drag("LuckyDrawResult/list", {0, -3000});
     EXPECT_EQ(driver->Get("LuckyDrawResult/list/39").Scale().x, 1) << "A cell scrolled to is simply there.";
     EXPECT_EQ(Text("list/39/heroName"), "吴用");
     EXPECT_FALSE(Sees("NewHero"));
+    driver->Drag("LuckyDrawResult/list", {0, 3000});
+    Wait(1);
+    EXPECT_FALSE(Sees("NewHero")) << "A hero that has made its entrance makes it once.";
+
+    // The second hero is the first out of view.
+    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(40, {0, inView}));
+    driver->Drag("LuckyDrawResult/list", {0, -3000});
+    Tap("drawBtn");
+    EXPECT_THAT(WatchReveal(), ElementsAre("鲁智深", "卢俊义")) << "Another outcome is shown from its start.";
+
+    FakeReply("/Role/luckyDraw", OutcomeWithHeroesAt(10, {}));
+    Tap("drawBtn");
+    Wait(2.3F);
+    EXPECT_FALSE(Sees("LuckyDrawResult/okBtn"));
+    Wait(0.3F);
+    EXPECT_TRUE(Sees("LuckyDrawResult/okBtn")) << "A shorter outcome after a longer one takes its own time.";
 }
 
 TEST_F(DrawTest, AFreeDrawCoolsDownAndRunsOutForTheDay) {
