@@ -121,6 +121,7 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
         {401, "<html><body>Unauthorized\n" + std::string(17 << 20, '\n'), "error 401; tip 授权已过期，请重新登录"},
         {506, "<html><title>服务器维护中</title>" + std::string(17 << 20, ' '), "error 506; tip 服务器维护中"},
+        {400, "<html><title>Bad Request</title>" + std::string(17 << 20, ' '), "error 400; tip Bad Request"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
@@ -133,8 +134,8 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
 
 TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
     const std::string record = R"({"code":200,"data":{"change":1101,"data":"role"},"timestamp":8})";
-    for (const std::string& framed :
-         {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v", "\xEF\xBB\xBF" + record + "\n"})
+    for (const std::string& framed : {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v",
+                                      "\xEF\xBB\xBF" + record + "\n", "\xEF\xBB\xBF\n" + record})
         EXPECT_EQ(Outcome(framed), "push role; time 8");
     for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
         EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");
@@ -210,6 +211,18 @@ TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
     EXPECT_EQ(response.error, "HTTP 401");
     EXPECT_EQ(response.body.size(), Web::kFailedBodyBytes);
     EXPECT_TRUE(page.starts_with(response.body));
+}
+
+TEST_F(EnvelopeTest, AFailedExchangeEndsOnceTheStartOfItsBodyHasCome) {
+    // A gateway that streams its page without end.
+    remote.Answer([](const httplib::Request&, httplib::Response& response) {
+        response.status = 502;
+        response.set_chunked_content_provider("text/html", [](std::size_t offset, httplib::DataSink& sink) {
+            const std::string chunk = offset == 0 ? "<html><title>Gateway down</title>" : std::string(4096, ' ');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    EXPECT_EQ(Outcome(Request(remote.Url()).SetTimeout(5)), "error 502; tip Gateway down");
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
