@@ -160,19 +160,30 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
         {502, "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'><title>icon</title></svg><h1>Gateway down</h1>"},
         {502, "<html><body>a < b and c &amp d, &lt3 &#27700 &copy2026 &ampx</body></html>"},
         {502, "<html>" + std::string(40 << 10, ' ') + "<title>too late to be read</title></html>"},
+        {502, "<html><head><title> \n </title></head><body><h1>Gateway down</h1></body></html>"},
+        {502, "<html><title>Bad \r\n\t Gateway</title></html>"},
+        {502, "<html><body>Service <script>track()</script>unavailable</body></html>"},
+        {502,
+         "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'/><title>Gateway down</title><p>nginx</p></body></html>"},
+        {502, "<HTML><HEAD><SCRIPT>x()</SCRIPT></HEAD><BODY><H1 title='1 > 0'>Gateway down</H1></BODY></HTML>"},
+        {502, "<html><title>&#xD800;&#x110000;&#4294967393; &#; &hellip &hellip;</title></html>"},
+        {502, "\r\n<html lang=\"zh\"><head><title>网关错误</title></head></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [status, page] : pages) {
         remote.Answer(status, page);
         outcomes.push_back(Outcome(Request(remote.Url())));
     }
-    EXPECT_THAT(outcomes,
-                ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
-                            "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
-                            "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
-                            "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
-                            "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
-                            "error 502; tip HTTP 502"));
+    EXPECT_THAT(
+        outcomes,
+        ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
+                    "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
+                    "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
+                    "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
+                    "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
+                    "error 502; tip HTTP 502", "error 502; tip Gateway down", "error 502; tip Bad Gateway",
+                    "error 502; tip Service unavailable", "error 502; tip Gateway down", "error 502; tip Gateway down",
+                    "error 502; tip \uFFFD\uFFFD\uFFFD &#; &hellip …", "error 502; tip 网关错误"));
 }
 
 TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
@@ -188,6 +199,15 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
         {"text/html; charset=utf-8", "<html><meta charset=gbk><title>服务器维护中</title></html>"},
         {"text/html", "<html><!-- <meta charset=big5> --><title>服务器维护中</title></html>"},
         {"text/html; charset=x-unheard-of", "<html><title>服务器维护中</title></html>"},
+        {"text/html; charset=gbk", "\xEF\xBB\xBF<html><body><h1>服务器维护中</h1></body></html>"},
+        {"text/html; charset=", "<html><meta charset=gbk><title>" + gbk + "\x95\x32\x82\x36</title></html>"},
+        {"text/html; charset", "<html><title>服务器维护中</title></html>"},
+        {"text/html", "<html><meta charset=utf-16><title>服务器维护中</title></html>"},
+        {"text/html; charset=unicode-1-1-utf-8", "<html><title>服务器维护中</title></html>"},
+        {"text/html", "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=GB2312\"><TITLE>" +
+                          gbk + "</TITLE></HEAD></HTML>"},
+        {"text/html; charset=gbk", "<html><title>\xFF" + gbk + "</title></html>"},
+        {"text/html; charset=iso-8859-1", "<html><title>\x93ouvert\x94 \x80 5</title></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [contentType, page] : pages) {
@@ -197,10 +217,14 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
         });
         outcomes.push_back(Outcome(Request(remote.Url())));
     }
-    EXPECT_THAT(outcomes,
-                ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
-                            "error 502; tip 服务器维护中𠀀", "error 502; tip 伺服器維護中", "error 502; tip Café fermé",
-                            "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip HTTP 502"));
+    EXPECT_THAT(
+        outcomes,
+        ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中𠀀",
+                    "error 502; tip 伺服器維護中", "error 502; tip Café fermé", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中", "error 502; tip HTTP 502", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中𠀀", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip \uFFFD服务器维护中",
+                    "error 502; tip “ouvert” € 5"));
 }
 
 TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
