@@ -168,27 +168,30 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
         {502, "<HTML><HEAD><SCRIPT>x()</SCRIPT></HEAD><BODY><H1 title='1 > 0'>Gateway down</H1></BODY></HTML>"},
         {502, "<html><title>&#xD800;&#x110000;&#4294967393; &#; &hellip &hellip;</title></html>"},
         {502, "\r\n<html lang=\"zh\"><head><title>网关错误</title></head></html>"},
+        {502, "<html><body><!-->Gateway <script>s = '</scripture>';</script>down</body></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [status, page] : pages) {
         remote.Answer(status, page);
         outcomes.push_back(Outcome(Request(remote.Url())));
     }
-    EXPECT_THAT(
-        outcomes,
-        ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
-                    "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
-                    "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
-                    "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
-                    "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
-                    "error 502; tip HTTP 502", "error 502; tip Gateway down", "error 502; tip Bad Gateway",
-                    "error 502; tip Service unavailable", "error 502; tip Gateway down", "error 502; tip Gateway down",
-                    "error 502; tip \uFFFD\uFFFD\uFFFD &#; &hellip …", "error 502; tip 网关错误"));
+    EXPECT_THAT(outcomes,
+                ElementsAre("error 401; tip 授权已过期，请重新登录", "error 403; tip 授权已过期，请重新登录",
+                            "error 506; tip 服务器 维护中 & 升级", "error 502; tip Bad Gateway 水泊<\uFFFD&nosuch;",
+                            "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
+                            "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
+                            "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
+                            "error 502; tip HTTP 502", "error 502; tip Gateway down", "error 502; tip Bad Gateway",
+                            "error 502; tip Service unavailable", "error 502; tip Gateway down",
+                            "error 502; tip Gateway down", "error 502; tip \uFFFD\uFFFD\uFFFD &#; &hellip …",
+                            "error 502; tip 网关错误", "error 502; tip Gateway down"));
 }
 
 TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
     // 服务器维护中 in GBK, which GB2312 and GB18030 write alike.
     const std::string gbk = "\xB7\xFE\xCE\xF1\xC6\xF7\xCE\xAC\xBB\xA4\xD6\xD0";
+    std::string gbkComment;
+    for (int i = 0; i < 20; ++i) gbkComment += gbk;
     const std::vector<std::pair<std::string, std::string>> pages{
         {"text/html", "<html><head><meta charset=\"gbk\"><title>" + gbk + "</title></head></html>"},
         {"text/html; charset=GB2312", "<html><title>" + gbk + "</title></html>"},
@@ -208,6 +211,7 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
                           gbk + "</TITLE></HEAD></HTML>"},
         {"text/html; charset=gbk", "<html><title>\xFF" + gbk + "</title></html>"},
         {"text/html; charset=iso-8859-1", "<html><title>\x93ouvert\x94 \x80 5</title></html>"},
+        {"text/html", "<html><meta charset=gbk><!-- " + gbkComment + " --><title>" + gbk + "</title></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [contentType, page] : pages) {
@@ -224,7 +228,7 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
                     "error 502; tip 服务器维护中", "error 502; tip HTTP 502", "error 502; tip 服务器维护中",
                     "error 502; tip 服务器维护中𠀀", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
                     "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip \uFFFD服务器维护中",
-                    "error 502; tip “ouvert” € 5"));
+                    "error 502; tip “ouvert” € 5", "error 502; tip 服务器维护中"));
 }
 
 TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
