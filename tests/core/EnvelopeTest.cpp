@@ -121,6 +121,7 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
         {200, std::string(Web::kMaxReplyBytes + 1, ' '), "error 0; tip Reply too large"},
         {401, "<html><body>Unauthorized\n" + std::string(17 << 20, '\n'), "error 401; tip 授权已过期，请重新登录"},
         {506, "<html><title>服务器维护中</title>" + std::string(17 << 20, ' '), "error 506; tip 服务器维护中"},
+        {400, "<html><title>Bad Request</title>" + std::string(17 << 20, ' '), "error 400; tip Bad Request"},
         {401, "{}", "error 401; tip 授权已过期，请重新登录"},
         {500, R"({"message":"dropped"})", "error 500; tip HTTP 500"},
         {200, R"({"code":200,"data":{"change":1101,"data":"alone"}})", "push alone"},
@@ -133,8 +134,8 @@ TEST_F(EnvelopeTest, EachFailedReplyHasItsCodeTipAndOrder) {
 
 TEST_F(EnvelopeTest, WhiteSpaceAroundAReplyIsNotPartOfIt) {
     const std::string record = R"({"code":200,"data":{"change":1101,"data":"role"},"timestamp":8})";
-    for (const std::string& framed :
-         {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v", "\xEF\xBB\xBF" + record + "\n"})
+    for (const std::string& framed : {record + "\n", "  " + record + "\r\n", "\t\f" + record + " \v",
+                                      "\xEF\xBB\xBF" + record + "\n", "\xEF\xBB\xBF\n" + record})
         EXPECT_EQ(Outcome(framed), "push role; time 8");
     for (const char* unframed : {" plain words\n", "\r\n7\r\n", " true ", "\n\n", " {\n", "\"{}\""})
         EXPECT_EQ(Outcome(unframed), "tip Json解析异常; error -2");
@@ -159,6 +160,15 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
         {502, "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'><title>icon</title></svg><h1>Gateway down</h1>"},
         {502, "<html><body>a < b and c &amp d, &lt3 &#27700 &copy2026 &ampx</body></html>"},
         {502, "<html>" + std::string(40 << 10, ' ') + "<title>too late to be read</title></html>"},
+        {502, "<html><head><title> \n </title></head><body><h1>Gateway down</h1></body></html>"},
+        {502, "<html><title>Bad \r\n\t Gateway</title></html>"},
+        {502, "<html><body>Service <script>track()</script>unavailable</body></html>"},
+        {502,
+         "<!DOCTYPE html><html><body><svg viewBox='0 0 1 1'/><title>Gateway down</title><p>nginx</p></body></html>"},
+        {502, "<HTML><HEAD><SCRIPT>x()</SCRIPT></HEAD><BODY><H1 title='1 > 0'>Gateway down</H1></BODY></HTML>"},
+        {502, "<html><title>&#xD800;&#x110000;&#4294967393; &#; &hellip &hellip;</title></html>"},
+        {502, "\r\n<html lang=\"zh\"><head><title>网关错误</title></head></html>"},
+        {502, "<html><body><!-->Gateway <script>s = '</scripture>';</script>down</body></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [status, page] : pages) {
@@ -171,12 +181,17 @@ TEST_F(EnvelopeTest, AnErrorPageKeepsItsStatusAndShowsOnlyItsWords) {
                             "error 504; tip " + std::string(39, 'y') + "…", "error 500; tip HTTP 500",
                             "error 503; tip HTTP 503", "error 502; tip Real words", "error 502; tip Bad Gateway <b>",
                             "error 502; tip Gateway down", "error 502; tip a < b and c & d, <3 水 ©2026 &x",
-                            "error 502; tip HTTP 502"));
+                            "error 502; tip HTTP 502", "error 502; tip Gateway down", "error 502; tip Bad Gateway",
+                            "error 502; tip Service unavailable", "error 502; tip Gateway down",
+                            "error 502; tip Gateway down", "error 502; tip \uFFFD\uFFFD\uFFFD &#; &hellip …",
+                            "error 502; tip 网关错误", "error 502; tip Gateway down"));
 }
 
 TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
     // 服务器维护中 in GBK, which GB2312 and GB18030 write alike.
     const std::string gbk = "\xB7\xFE\xCE\xF1\xC6\xF7\xCE\xAC\xBB\xA4\xD6\xD0";
+    std::string gbkComment;
+    for (int i = 0; i < 20; ++i) gbkComment += gbk;
     const std::vector<std::pair<std::string, std::string>> pages{
         {"text/html", "<html><head><meta charset=\"gbk\"><title>" + gbk + "</title></head></html>"},
         {"text/html; charset=GB2312", "<html><title>" + gbk + "</title></html>"},
@@ -187,6 +202,16 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
         {"text/html; charset=utf-8", "<html><meta charset=gbk><title>服务器维护中</title></html>"},
         {"text/html", "<html><!-- <meta charset=big5> --><title>服务器维护中</title></html>"},
         {"text/html; charset=x-unheard-of", "<html><title>服务器维护中</title></html>"},
+        {"text/html; charset=gbk", "\xEF\xBB\xBF<html><body><h1>服务器维护中</h1></body></html>"},
+        {"text/html; charset=", "<html><meta charset=gbk><title>" + gbk + "\x95\x32\x82\x36</title></html>"},
+        {"text/html; charset", "<html><title>服务器维护中</title></html>"},
+        {"text/html", "<html><meta charset=utf-16><title>服务器维护中</title></html>"},
+        {"text/html; charset=unicode-1-1-utf-8", "<html><title>服务器维护中</title></html>"},
+        {"text/html", "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=GB2312\"><TITLE>" +
+                          gbk + "</TITLE></HEAD></HTML>"},
+        {"text/html; charset=gbk", "<html><title>\xFF" + gbk + "</title></html>"},
+        {"text/html; charset=iso-8859-1", "<html><title>\x93ouvert\x94 \x80 5</title></html>"},
+        {"text/html", "<html><meta charset=gbk><!-- " + gbkComment + " --><title>" + gbk + "</title></html>"},
     };
     std::vector<std::string> outcomes;
     for (const auto& [contentType, page] : pages) {
@@ -196,10 +221,14 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
         });
         outcomes.push_back(Outcome(Request(remote.Url())));
     }
-    EXPECT_THAT(outcomes,
-                ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
-                            "error 502; tip 服务器维护中𠀀", "error 502; tip 伺服器維護中", "error 502; tip Café fermé",
-                            "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip HTTP 502"));
+    EXPECT_THAT(
+        outcomes,
+        ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中𠀀",
+                    "error 502; tip 伺服器維護中", "error 502; tip Café fermé", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中", "error 502; tip HTTP 502", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中𠀀", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中",
+                    "error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip \uFFFD服务器维护中",
+                    "error 502; tip “ouvert” € 5", "error 502; tip 服务器维护中"));
 }
 
 TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
@@ -210,6 +239,18 @@ TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
     EXPECT_EQ(response.error, "HTTP 401");
     EXPECT_EQ(response.body.size(), Web::kFailedBodyBytes);
     EXPECT_TRUE(page.starts_with(response.body));
+}
+
+TEST_F(EnvelopeTest, AFailedExchangeEndsOnceTheStartOfItsBodyHasCome) {
+    // A gateway that streams its page without end.
+    remote.Answer([](const httplib::Request&, httplib::Response& response) {
+        response.status = 502;
+        response.set_chunked_content_provider("text/html", [](std::size_t offset, httplib::DataSink& sink) {
+            const std::string chunk = offset == 0 ? "<html><title>Gateway down</title>" : std::string(4096, ' ');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    EXPECT_EQ(Outcome(Request(remote.Url()).SetTimeout(5)), "error 502; tip Gateway down");
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
