@@ -71,11 +71,9 @@ void ReportTransportFailure(Result& result) {
 /// Servers and proxies may frame a reply with line breaks or blanks, and some editors and frameworks put a byte-order
 /// mark before it: none of these say anything of what it holds.
 std::string_view TrimmedReply(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    const auto first = text.find_first_not_of(StringExtension::kAsciiSpace);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(StringExtension::kAsciiSpace) - first + 1);
+    if (text.starts_with(StringExtension::kUtf8ByteOrderMark))
+        text.remove_prefix(StringExtension::kUtf8ByteOrderMark.size());
+    return StringExtension::Trimmed(text);
 }
 
 std::optional<JsonValue> ParseReply(std::string_view reply) {

@@ -20,7 +20,6 @@ using Kind = HtmlReader::Token::Kind;
 constexpr std::string_view kEllipsis = "…";
 /// What a page is read as when neither it nor its reply names a charset.
 constexpr std::string_view kUtf8 = "utf-8";
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 /// The elements of other markup languages that a page may hold, each with titles of its own.
 constexpr std::array<std::string_view, 2> kForeignElements{"svg", "math"};
 
@@ -33,24 +32,18 @@ bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(StringExtension::kAsciiSpace);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(StringExtension::kAsciiSpace) - first + 1);
-}
-
 /// The charset that a Content-Type's value or a meta element's content names: "text/html; charset=GBK".
 std::optional<std::string_view> CharsetParameter(std::string_view value) {
     const std::string lower = StringExtension::ToLower(value);
     constexpr std::string_view kName = "charset";
     for (auto found = lower.find(kName); found != lower.npos; found = lower.find(kName, found + 1)) {
-        std::string_view rest = Trimmed(value.substr(found + kName.size()));
+        std::string_view rest = StringExtension::Trimmed(value.substr(found + kName.size()));
         if (!rest.starts_with('=')) continue;
-        rest = Trimmed(rest.substr(1));
+        rest = StringExtension::Trimmed(rest.substr(1));
         const char quote = rest.empty() ? '\0' : rest.front();
         const bool quoted = quote == '"' || quote == '\'';
         const std::string_view charset =
-            quoted ? rest.substr(1, rest.find(quote, 1) - 1) : Trimmed(rest.substr(0, rest.find(';')));
+            quoted ? rest.substr(1, rest.find(quote, 1) - 1) : StringExtension::Trimmed(rest.substr(0, rest.find(';')));
         // An empty name names nothing, and the next place is asked.
         return charset.empty() ? std::nullopt : std::optional(charset);
     }
@@ -65,7 +58,8 @@ std::optional<std::string> MetaCharset(std::string_view page) {
         if (const auto charset = HtmlReader::Attribute(token->raw, "charset")) return std::string(*charset);
         const auto equivalent = HtmlReader::Attribute(token->raw, "http-equiv");
         const auto content = HtmlReader::Attribute(token->raw, "content");
-        if (equivalent && content && StringExtension::ToLower(Trimmed(*equivalent)) == "content-type") {
+        if (equivalent && content &&
+            StringExtension::ToLower(StringExtension::Trimmed(*equivalent)) == "content-type") {
             if (const auto charset = CharsetParameter(*content)) return std::string(*charset);
         }
     }
@@ -75,8 +69,8 @@ std::optional<std::string> MetaCharset(std::string_view page) {
 /// The page in UTF-8, without its byte-order mark; absent when its charset cannot be read. The mark, the reply's
 /// header and the page's meta elements are asked in that order, as a browser asks them.
 std::optional<std::string> Decoded(std::string_view page, std::string_view contentType) {
-    if (page.starts_with(kUtf8ByteOrderMark))
-        return TextEncoding::ToUtf8(page.substr(kUtf8ByteOrderMark.size()), kUtf8);
+    if (page.starts_with(StringExtension::kUtf8ByteOrderMark))
+        return TextEncoding::ToUtf8(page.substr(StringExtension::kUtf8ByteOrderMark.size()), kUtf8);
     if (const auto charset = CharsetParameter(contentType)) return TextEncoding::ToUtf8(page, *charset);
     const auto charset = MetaCharset(page);
     // A page cannot say that it is in UTF-16 in words that it would have to be read in first.
@@ -114,7 +108,7 @@ std::optional<std::string> Title(std::string_view page) {
     int foreignDepth = 0;
     HtmlReader reader(page);
     while (const auto token = reader.Next()) {
-        if (IsOneOf(token->name, kForeignElements) && !Trimmed(token->raw).ends_with('/'))
+        if (IsOneOf(token->name, kForeignElements) && !StringExtension::Trimmed(token->raw).ends_with('/'))
             foreignDepth += token->kind == Kind::StartTag ? 1 : -1;
         else if (token->kind == Kind::StartTag && token->name == "title" && foreignDepth <= 0)
             return PlainText(*token->content);
@@ -158,7 +152,8 @@ std::string Shortened(std::string text) {
 }  // namespace
 
 bool ErrorPage::IsPage(std::string_view body) {
-    if (body.starts_with(kUtf8ByteOrderMark)) body.remove_prefix(kUtf8ByteOrderMark.size());
+    if (body.starts_with(StringExtension::kUtf8ByteOrderMark))
+        body.remove_prefix(StringExtension::kUtf8ByteOrderMark.size());
     const auto start = body.find_first_not_of(StringExtension::kAsciiSpace);
     if (start == body.npos) return false;
     constexpr std::string_view kDoctype = "<!doctype html", kRoot = "<html";

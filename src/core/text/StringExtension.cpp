@@ -16,7 +16,7 @@ namespace tavrelle {
 namespace {
 
 bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(StringExtension::kAsciiSpace) == text.npos;
+    return StringExtension::Trimmed(text).empty();
 }
 
 std::u16string ToUtf16(std::string_view text) {
@@ -49,6 +49,12 @@ char16_t ReadEscape(std::u16string_view& rest) {
 
 std::string StringExtension::SHA256(std::string_view data) {
     return Digest::Sha256Hex(data);
+}
+
+std::string_view StringExtension::Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kAsciiSpace);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kAsciiSpace) - first + 1);
 }
 
 std::string StringExtension::Color(std::string_view value, std::string_view hex) {

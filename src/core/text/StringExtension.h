@@ -15,6 +15,10 @@ public:
     /// ASCII white space: the blanks and breaks around or inside a text that say nothing of what it holds.
     static constexpr std::string_view kAsciiSpace = " \t\n\r\f\v";
     static bool IsAsciiSpace(char c) { return kAsciiSpace.find(c) != std::string_view::npos; }
+    /// The text without the ASCII white space at either end.
+    static std::string_view Trimmed(std::string_view text);
+    /// What some editors and servers put before a text in UTF-8.
+    static constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
     static std::string Color(std::string_view value, std::string_view hex);
     static std::string Red(std::string_view value) { return Color(value, "FF0000"); }

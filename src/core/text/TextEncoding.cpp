@@ -33,10 +33,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kWiderCh
 }};
 
 std::string Normalized(std::string_view charset) {
-    const auto first = charset.find_first_not_of(StringExtension::kAsciiSpace);
-    if (first == charset.npos) return {};
-    charset = charset.substr(first, charset.find_last_not_of(StringExtension::kAsciiSpace) - first + 1);
-    return StringExtension::ToLower(charset);
+    return StringExtension::ToLower(StringExtension::Trimmed(charset));
 }
 
 /// Only a plain name reaches the converter, which would read options into slashes.
