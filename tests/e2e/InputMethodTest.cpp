@@ -111,6 +111,7 @@ TEST_F(InputMethodTest, APasswordTypedWithPinyinOnGoesInAsTypedAndNothingOfItSho
     EXPECT_THAT(TakeTips(), ElementsAre("注册成功"));
 
     driver->Type("LoginTap/accountInput", "songjiang");
+    EXPECT_TRUE(SDL_IsTextInputActive());
     Tap("LoginTap/passInput");
     TypeMima12();
     DesktopInputMethod::Key(SDLK_BACKSPACE);

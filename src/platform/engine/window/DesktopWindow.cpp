@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -123,24 +121,17 @@ std::optional<EditKey> ToEditKey(const SDL_Keysym& key) {
     }
 }
 
-/// The keypad's characters: the signs, and the figures that it types while Num Lock is on.
-constexpr std::array<std::pair<SDL_Keycode, char>, 4> kKeypadSigns{
-    {{SDLK_KP_DIVIDE, '/'}, {SDLK_KP_MULTIPLY, '*'}, {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, '+'}}};
-constexpr std::array<std::pair<SDL_Keycode, char>, 11> kKeypadFigures{{{SDLK_KP_0, '0'},
-                                                                       {SDLK_KP_1, '1'},
-                                                                       {SDLK_KP_2, '2'},
-                                                                       {SDLK_KP_3, '3'},
-                                                                       {SDLK_KP_4, '4'},
-                                                                       {SDLK_KP_5, '5'},
-                                                                       {SDLK_KP_6, '6'},
-                                                                       {SDLK_KP_7, '7'},
-                                                                       {SDLK_KP_8, '8'},
-                                                                       {SDLK_KP_9, '9'},
-                                                                       {SDLK_KP_PERIOD, '.'}}};
+/// What the keypad's keys type, in SDL's order from its divide key to its point. Enter, among them, edits; the
+/// figures and the point type only while Num Lock is on.
+constexpr std::string_view kKeypad = "/*-+\n1234567890.";
+constexpr SDL_Keycode kFirstFigure = SDLK_KP_1;
+static_assert(static_cast<std::size_t>(SDLK_KP_PERIOD - SDLK_KP_DIVIDE) + 1 == kKeypad.size());
 
-char32_t CharacterOf(std::span<const std::pair<SDL_Keycode, char>> keys, SDL_Keycode key) {
-    const auto found = std::ranges::find(keys, key, &std::pair<SDL_Keycode, char>::first);
-    return found == keys.end() ? 0 : static_cast<char32_t>(found->second);
+/// What a key of the keypad types; 0 for another key.
+char32_t OnKeypad(const SDL_Keysym& key) {
+    if (key.sym < SDLK_KP_DIVIDE || key.sym > SDLK_KP_PERIOD || key.sym == SDLK_KP_ENTER) return 0;
+    if (key.sym >= kFirstFigure && !(key.mod & KMOD_NUM)) return 0;
+    return static_cast<char32_t>(kKeypad[static_cast<std::size_t>(key.sym - SDLK_KP_DIVIDE)]);
 }
 
 /// What a key of the main block types, with Shift and Caps Lock as they are.
@@ -159,8 +150,7 @@ char32_t OnMainKeys(const SDL_Keysym& key) {
 /// type nothing or that edit.
 std::optional<std::string> TypedCharacter(const SDL_Keysym& key) {
     if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
-    char32_t code = CharacterOf(kKeypadSigns, key.sym);
-    if (!code && key.mod & KMOD_NUM) code = CharacterOf(kKeypadFigures, key.sym);
+    char32_t code = OnKeypad(key);
     // Keys other than those of the keypad are named by the character that they type, if they type one.
     if (!code && key.sym >= SDLK_SPACE && key.sym != SDLK_DELETE && !(key.sym & SDLK_SCANCODE_MASK))
         code = OnMainKeys(key);
