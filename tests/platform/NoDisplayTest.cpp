@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/Environment.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
@@ -19,29 +20,6 @@ using namespace std::chrono_literals;
 
 /// Long enough for a loaded machine to start the program; a program that runs on past it is still running unseen.
 constexpr auto kEndsWithin = 20s;
-
-/// Sets or clears variables of this process's environment, which the program it starts inherits, for a while.
-class Environment {
-public:
-    explicit Environment(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
-        for (const auto& [name, value] : changes) {
-            const char* before = std::getenv(name.c_str());
-            saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            Set(name, value);
-        }
-    }
-    Environment(const Environment&) = delete;
-    ~Environment() {
-        for (const auto& [name, value] : saved) Set(name, value);
-    }
-
-private:
-    static void Set(const std::string& name, const std::optional<std::string>& value) {
-        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
 
 struct Terminal {
     std::optional<std::string> display;

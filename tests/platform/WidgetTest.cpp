@@ -155,6 +155,7 @@ TEST_F(WidgetTest, AnInputTakesCompositionCaretKeysAndPaste) {
     EXPECT_EQ(Get<TextInput>("input").Text(), "[b]123宋c");
 
     driver->Type("secret", "密码1");
+    driver->Send(TextEvent{"mi ma", true});
     EXPECT_EQ(Text("secret"), "***");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/run/Time.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/web/Web.h"
+#include "platform/engine/window/Window.h"
 #include "platform/widgets/controls/Label.h"
 #include "platform/widgets/controls/ProgressBar.h"
 #include "platform/widgets/layout/Attribute.h"
@@ -94,6 +95,8 @@ Driver::Driver(const Options& options, const Action& prepare)
 void Driver::Frame() {
     if (holdsClockForRequests) Web::WaitForReplies();
     if (holdsClockForKeyStore) KeyStore::WaitForAnswers();
+    // What the desktop sent to a real window, as the game's own loop takes it.
+    for (const InputEvent& event : GetEngine().GetWindow().WaitForInput(0)) Send(event);
     const auto start = Clock::now() - std::exchange(spentOnInput, {});
     GetEngine().Update(kFrame);
     if (drawsFrames) GetEngine().DrawIfChanged();

@@ -6,12 +6,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <utf8.h>
 
 #include "platform/engine/graphics/Canvas.h"
 #include "platform/engine/graphics/Geometry.h"
@@ -29,6 +31,10 @@ constexpr int kTallestAtOpening = 1440;
 constexpr float kShareOfDisplay = 0.92F;
 
 constexpr const char* kNeedsDesktop = "the game needs a desktop session";
+
+/// What Shift makes of the keys that are not letters, on the keyboard that Chinese players use.
+constexpr std::string_view kUnshifted = "`1234567890-=[]\\;',./";
+constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -80,6 +86,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        // A composition comes whole and with its cursor, however long it is, rather than in pieces without one.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unreachable(SDL_GetError());
         if (!IsOnDesktop()) {
             const std::string driver = SDL_GetCurrentVideoDriver();
@@ -113,6 +121,53 @@ std::optional<EditKey> ToEditKey(const SDL_Keysym& key) {
     }
 }
 
+/// What the keypad's keys type, in SDL's order from its divide key to its point. Enter, among them, edits; the
+/// figures and the point type only while Num Lock is on.
+constexpr std::string_view kKeypad = "/*-+\n1234567890.";
+constexpr SDL_Keycode kFirstFigure = SDLK_KP_1;
+static_assert(static_cast<std::size_t>(SDLK_KP_PERIOD - SDLK_KP_DIVIDE) + 1 == kKeypad.size());
+
+/// What a key of the keypad types; 0 for another key.
+char32_t OnKeypad(const SDL_Keysym& key) {
+    if (key.sym < SDLK_KP_DIVIDE || key.sym > SDLK_KP_PERIOD || key.sym == SDLK_KP_ENTER) return 0;
+    if (key.sym >= kFirstFigure && !(key.mod & KMOD_NUM)) return 0;
+    return static_cast<char32_t>(kKeypad[static_cast<std::size_t>(key.sym - SDLK_KP_DIVIDE)]);
+}
+
+/// What a key of the main block types, with Shift and Caps Lock as they are.
+char32_t OnMainKeys(const SDL_Keysym& key) {
+    const bool shifted = key.mod & KMOD_SHIFT;
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+        const bool capital = shifted != static_cast<bool>(key.mod & KMOD_CAPS);
+        return static_cast<char32_t>(capital ? key.sym - SDLK_a + 'A' : key.sym);
+    }
+    const bool isAscii = key.sym < 0x80;
+    const std::size_t other = isAscii ? kUnshifted.find(static_cast<char>(key.sym)) : std::string_view::npos;
+    return static_cast<char32_t>(shifted && other != std::string_view::npos ? kShifted[other] : key.sym);
+}
+
+/// The character that a key types by itself, as a field that takes no input method reads it; none for the keys that
+/// type nothing or that edit.
+std::optional<std::string> TypedCharacter(const SDL_Keysym& key) {
+    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+    char32_t code = OnKeypad(key);
+    // Keys other than those of the keypad are named by the character that they type, if they type one.
+    if (!code && key.sym >= SDLK_SPACE && key.sym != SDLK_DELETE && !(key.sym & SDLK_SCANCODE_MASK))
+        code = OnMainKeys(key);
+    if (!code) return std::nullopt;
+    std::string text;
+    utf8::append(code, text);
+    return text;
+}
+
+/// What SDL gives for a composition. `start` and `length` mark the part of it that the input method shows as
+/// chosen, which ends at its cursor; with nothing marked, `start` is the cursor.
+TextEvent Composition(const char* text, int start, int length) {
+    TextEvent event{text, true};
+    if (start >= 0) event.cursor = static_cast<std::size_t>(start) + static_cast<std::size_t>(std::max(length, 0));
+    return event;
+}
+
 /// A resizable window on the desktop. The mouse is its one finger.
 class DesktopWindow final : public Window {
 public:
@@ -143,12 +198,17 @@ public:
             if (event.type == SDL_QUIT) Device::Quit();
             if (event.type == SDL_WINDOWEVENT) exposed = true;
             if (auto translated = Translate(event)) input.push_back(std::move(*translated));
+            if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
         }
         return input;
     }
 
-    void SetTextInput(std::optional<Rect> caret) override {
-        if (!caret) return SDL_StopTextInput();
+    void SetTextInput(std::optional<Rect> caret, bool composes) override {
+        typesKeys = caret && !composes;
+        if (!caret || !composes) {
+            if (SDL_IsTextInputActive()) SDL_StopTextInput();
+            return;
+        }
         const PixelSize at(caret->position / PixelsPerPoint()), size(caret->size / PixelsPerPoint());
         const SDL_Rect rect{at.x, at.y, size.x, size.y};
         SDL_SetTextInputRect(&rect);
@@ -175,10 +235,18 @@ private:
                 return PointerEvent{Move, mouse};
             case SDL_MOUSEWHEEL: return WheelEvent{mouse, event.wheel.preciseY};
             case SDL_TEXTINPUT: return TextEvent{event.text.text};
-            case SDL_TEXTEDITING: return TextEvent{event.edit.text, true};
-            case SDL_KEYDOWN: return ToEditKey(event.key.keysym);
+            case SDL_TEXTEDITING: return Composition(event.edit.text, event.edit.start, event.edit.length);
+            case SDL_TEXTEDITING_EXT: return Composition(event.editExt.text, event.editExt.start, event.editExt.length);
+            case SDL_KEYDOWN: return Key(event.key.keysym);
             default: return std::nullopt;
         }
+    }
+
+    std::optional<InputEvent> Key(const SDL_Keysym& key) const {
+        if (auto edit = ToEditKey(key)) return edit;
+        if (!typesKeys) return std::nullopt;
+        if (auto typed = TypedCharacter(key)) return TextEvent{std::move(*typed)};
+        return std::nullopt;
     }
 
     Video video;
@@ -186,6 +254,8 @@ private:
     RendererPtr renderer;
     std::unique_ptr<Canvas> canvas;
     Vec2 mouse{};
+    /// While the input method is off for a field, the keys' characters are its text.
+    bool typesKeys = false;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -25,6 +27,8 @@ struct WheelEvent {
 struct TextEvent {
     std::string text;
     bool composing = false;
+    /// Where the input method's cursor stands in the composition, in characters; none puts it at the end.
+    std::optional<std::size_t> cursor = std::nullopt;
 };
 
 enum class EditKey { Left, Right, Home, End, Backspace, Delete, Enter, Paste };

@@ -24,8 +24,10 @@ public:
     virtual void Present() {}
     /// Sleeps until there is input or the time is up, and returns the input.
     virtual std::vector<InputEvent> WaitForInput(float /*seconds*/) { return {}; }
-    /// Switches the input method on, with its candidates at the caret (in pixels), or off.
-    virtual void SetTextInput(std::optional<Rect> /*caret*/) {}
+    /// Switches text input on for a field with its caret there (in pixels), or off. A field that composes takes the
+    /// input method, with its candidates at the caret; one that does not takes the keys as typed, and the input
+    /// method stays off, so that nothing of what is typed shows outside the field.
+    virtual void SetTextInput(std::optional<Rect> /*caret*/, bool /*composes*/) {}
 
     /// Set when the system has lost the window's picture.
     bool exposed = true;

@@ -40,13 +40,23 @@ bool TextInput::SetAttribute(std::string_view key, Attribute value) {
 void TextInput::SetFocused(bool value) {
     focused = value;
     composition.clear();
+    compositionCursor = 0;
     ContentChanged();
-    if (!focused) Engine::Current().GetWindow().SetTextInput(std::nullopt);
+    if (!focused) Engine::Current().GetWindow().SetTextInput(std::nullopt, false);
 }
 
 void TextInput::Type(const TextEvent& event) {
-    composition = event.composing ? Markup::Literal(event.text) : StyledText();
-    Insert(event.composing ? "" : event.text);
+    if (!event.composing) {
+        composition.clear();
+        compositionCursor = 0;
+        return Insert(event.text);
+    }
+    // A hidden text takes no composition; what an input method still sends as it goes off is dropped.
+    if (isPassword) return;
+    composition = Markup::Literal(event.text);
+    compositionCursor = std::min(event.cursor.value_or(composition.size()), composition.size());
+    ContentChanged();
+    FollowCaret();
 }
 
 void TextInput::Edit(EditKey key) {
@@ -87,7 +97,7 @@ void TextInput::Paint(Canvas& canvas, const Placement& placement) {
     TextField::Paint(canvas, placement);
     if (!focused) return;
     const Rect start = CaretRect(Caret()), end = CaretRect(Caret() + composition.size());
-    canvas.Fill(end, style.color, placement);
+    canvas.Fill(DrawnCaret(), style.color, placement);
     canvas.Fill({{start.position.x, start.End().y}, {end.position.x - start.position.x, kCaretWidth}}, style.color,
                 placement);
 }
@@ -113,9 +123,18 @@ void TextInput::Edited(const StyledText& characters, std::size_t newCaret) {
     caret = std::min(newCaret, characters.size());
     SetText(Markup::ToUtf8(characters));
     ContentChanged();
-    const Rect rect = CaretRect(caret);
+    FollowCaret();
+}
+
+Rect TextInput::DrawnCaret() const {
+    return CaretRect(Caret() + compositionCursor);
+}
+
+void TextInput::FollowCaret() {
+    const Rect rect = DrawnCaret();
     const Vec2 top = Stage::Root().ToPixels(LocalToRoot(rect.position));
-    Engine::Current().GetWindow().SetTextInput(Rect{top, Stage::Root().ToPixels(LocalToRoot(rect.End())) - top});
+    Engine::Current().GetWindow().SetTextInput(Rect{top, Stage::Root().ToPixels(LocalToRoot(rect.End())) - top},
+                                               !isPassword);
 }
 
 /// The program may have shortened the text since the caret last moved.

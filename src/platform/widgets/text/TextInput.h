@@ -15,7 +15,7 @@
 
 namespace tavrelle {
 
-/// One line that the player types into, also through an input method.
+/// One line that the player types into, also through an input method, except when it hides what is typed.
 class TextInput final : public TextField {
 public:
     TextInput();
@@ -23,6 +23,8 @@ public:
     Signal<> onSubmit;
 
     bool SetAttribute(std::string_view key, Attribute value) override;
+    /// Where the caret is drawn, in the field: within a composition, where the input method's cursor stands.
+    Rect DrawnCaret() const;
 
 private:
     friend class Stage;
@@ -35,6 +37,8 @@ private:
     void Insert(std::string_view typed);
     void PlaceCaret(Vec2 pointInRoot);
     void Edited(const StyledText& characters, std::size_t newCaret);
+    /// Keeps the input method's candidates at the caret.
+    void FollowCaret();
     std::size_t Caret() const;
     Rect CaretRect(std::size_t index) const;
 
@@ -44,6 +48,7 @@ private:
     std::size_t maxLength = 64;
     std::size_t caret = 0;
     StyledText composition;
+    std::size_t compositionCursor = 0;
     bool focused = false;
 };
 
