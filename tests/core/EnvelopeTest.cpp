@@ -29,6 +29,7 @@
 #include "platform/widgets/text/Markup.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
+#include "support/StallingServer.h"
 
 namespace tavrelle {
 
@@ -251,6 +252,45 @@ TEST_F(EnvelopeTest, AFailedExchangeEndsOnceTheStartOfItsBodyHasCome) {
         });
     });
     EXPECT_EQ(Outcome(Request(remote.Url()).SetTimeout(5)), "error 502; tip Gateway down");
+}
+
+TEST_F(EnvelopeTest, AFailureWhoseBodyStallsKeepsItsStatusAndWhatCameOfItsPage) {
+    struct Case {
+        std::string start;
+        bool trickle;
+        std::string outcome;
+    };
+    const auto head = [](int status) {
+        return fmt::format("HTTP/1.1 {} Failed\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n", status);
+    };
+    const std::vector<Case> cases{
+        {head(401) + "<html><head><title>401 Authorization Required</title>", false,
+         "error 401; tip 授权已过期，请重新登录"},
+        {head(506) + "<html><head><title>服务器维护中</title></head>", true, "error 506; tip 服务器维护中"},
+        {head(502) + "<html><head><title>Bad Gateway</ti", false, "error 502; tip Bad Gateway"},
+        {head(502) + "<html><body><h1>Gateway down</h1><p class=", true, "error 502; tip Gateway down"},
+        {head(502), false, "error 502; tip HTTP 502"},
+    };
+    for (const auto& [start, trickle, outcome] : cases) {
+        const StallingServer stalling(start, trickle);
+        EXPECT_EQ(Outcome(Request(stalling.Url())), outcome) << start;
+        EXPECT_TRUE(stalling.ClientHungUp());
+    }
+
+    // A success is ended by its time-out alone, here one longer than a failure's body is waited for.
+    const StallingServer success("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{\"code\":200");
+    EXPECT_EQ(Outcome(Request(success.Url()).SetTimeout(Web::kFailedBodySeconds + 1)), "error 0; tip Request timeout");
+
+    // A connection that drops before the page has come whole.
+    remote.Answer([](const httplib::Request&, httplib::Response& response) {
+        response.status = 401;
+        response.set_content_provider(100'000, "text/html", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            const std::string_view start = "<html><title>401 Authorization Required</title>";
+            sink.write(start.data(), start.size());
+            return false;
+        });
+    });
+    EXPECT_EQ(Outcome(Request(remote.Url())), "error 401; tip 授权已过期，请重新登录");
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {
