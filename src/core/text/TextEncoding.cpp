@@ -71,13 +71,20 @@ std::optional<Converter> Open(std::string_view to, std::string_view from) {
     return Converter(opened, iconv_close);
 }
 
+/// How many bytes the UTF-8 sequence that this byte leads takes; 0 for a byte that follows a lead.
+std::size_t SequenceLength(unsigned char byte) {
+    constexpr unsigned char kFollowerMask = 0xC0, kFollower = 0x80, kLeadOfTwo = 0xC0, kLeadOfThree = 0xE0,
+                            kLeadOfFour = 0xF0;
+    if ((byte & kFollowerMask) == kFollower) return 0;
+    return byte >= kLeadOfFour ? 4 : byte >= kLeadOfThree ? 3 : byte >= kLeadOfTwo ? 2 : 1;
+}
+
 /// The bytes without a UTF-8 sequence that their end cuts off.
 std::string_view WithoutCutSequence(std::string_view bytes) {
     constexpr std::size_t kLongestSequence = 4;
     for (std::size_t back = 1; back < kLongestSequence && back <= bytes.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xC0) == 0x80) continue;
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[bytes.size() - back]));
+        if (length == 0) continue;
         return length > back ? bytes.substr(0, bytes.size() - back) : bytes;
     }
     return bytes;
