@@ -332,7 +332,7 @@ TEST_F(EnvelopeTest, AFailureWhoseBodyStallsKeepsItsStatusAndWhatCameOfItsPage) 
         {head(502), false, "error 502; tip HTTP 502"},
     };
     for (const auto& [start, trickle, outcome] : cases) {
-        const StallingServer stalling(start, trickle);
+        StallingServer stalling(start, trickle);
         EXPECT_EQ(Outcome(Request(stalling.Url())), outcome) << start;
         EXPECT_TRUE(stalling.ClientHungUp());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,17 +32,22 @@ public:
     ~StallingServer() {
         // Wakes an accept that no client came to.
         shutdown(socket, SHUT_RDWR);
-        peer.join();
+        if (peer.joinable()) peer.join();
         close(socket);
     }
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)); }
-    /// Whether the client hung up while the reply was still coming.
-    bool ClientHungUp() const { return hungUp; }
+    /// Waits for the exchange to end, and tells whether the client ended it while the reply was still coming.
+    bool ClientHungUp() {
+        if (peer.joinable()) peer.join();
+        return hungUp;
+    }
 
 private:
     /// How long the trickle waits for the client between two blanks.
     static constexpr int kTrickleMilliseconds = 200;
+    /// Far longer than any client waits; then the server gives up the stall.
+    static constexpr auto kLongestStall = std::chrono::minutes(1);
 
     void Serve() {
         const int client = accept(socket, nullptr, nullptr);
@@ -56,13 +62,17 @@ private:
     }
 
     bool StallUntilHungUp(int client) const {
+        const auto end = std::chrono::steady_clock::now() + kLongestStall;
+        const int interval =
+            trickle ? kTrickleMilliseconds : static_cast<int>(kLongestStall / std::chrono::milliseconds(1));
         pollfd waiting{.fd = client, .events = POLLIN};
-        for (char unread = 0;;) {
-            const int ready = poll(&waiting, 1, trickle ? kTrickleMilliseconds : -1);
+        for (char unread = 0; std::chrono::steady_clock::now() < end;) {
+            const int ready = poll(&waiting, 1, interval);
             if (ready < 0) return false;
             if (ready > 0) return recv(client, &unread, 1, 0) <= 0;
-            if (send(client, " ", 1, MSG_NOSIGNAL) < 0) return true;
+            if (trickle && send(client, " ", 1, MSG_NOSIGNAL) < 0) return true;
         }
+        return false;
     }
 
     std::string start;
