@@ -18,6 +18,7 @@
 #include "core/data/StatusCode.h"
 #include "core/events/EventCenter.h"
 #include "core/net/BaseController.h"
+#include "core/net/ErrorPage.h"
 #include "core/net/Http.h"
 #include "core/net/Request.h"
 #include "core/net/Result.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/text/Markup.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
+#include "support/StallingServer.h"
 
 namespace tavrelle {
 
@@ -231,6 +233,65 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
                     "error 502; tip “ouvert” € 5", "error 502; tip 服务器维护中"));
 }
 
+TEST_F(EnvelopeTest, AnErrorPageIsReadOnlyInACharsetThatReadsItsMarkupAsASCII) {
+    const std::string title = "<title>服务器维护中</title>";
+    const std::vector<std::pair<std::string, std::string>> pages{
+        // Named wide, which the page's own ASCII belies: read as UTF-8.
+        {"text/html", "<html><meta charset=ucs-4>" + title},
+        {"text/html", "<html><meta charset=\"wchar_t\">" + title},
+        {"text/html", "<html><meta charset=ucs-2>" + title},
+        {"text/html", "<html><meta http-equiv=Content-Type content='text/html; charset=unicode'>" + title},
+        {"text/html", "<html><meta charset=UTF-32>" + title},
+        {"text/html", "<html><meta charset=UTF-16BE>" + title},
+        {"text/html; charset=utf-32le", "<html>" + title},
+        // Not read as ASCII at all: only the status is left.
+        {"text/html", "<html><meta charset=ibm037><title>Gateway down</title>"},
+        {"text/html", "<html><meta charset=utf-7><title>Gateway down</title>"},
+        {"text/html; charset=cp1047", "<html><title>Gateway down</title>"},
+        {"text/html", "<html><meta charset=iso646-de><title>Gateway down</title>"},
+        // Read in a charset that does read ASCII, and shown without its control characters.
+        {"text/html; charset=iso-8859-2",
+         "<html><title>Gateway\x85"
+         "down\x9F</title>"},
+        {"text/html", "<html><meta charset=shift_jis><title>\x83\x51\x81\x5B\x83\x67 down</title>"},
+        {"text/html", "<html><title>Gateway&#x85;&#133;&#1;down&#x9f;</title>"},
+    };
+    std::vector<std::string> outcomes;
+    for (const auto& [contentType, page] : pages) {
+        remote.Answer([&](const httplib::Request&, httplib::Response& response) {
+            response.status = 502;
+            response.set_content(page, contentType);
+        });
+        outcomes.push_back(Outcome(Request(remote.Url())));
+    }
+    const std::string maintenance = "error 502; tip 服务器维护中";
+    EXPECT_THAT(outcomes,
+                ElementsAre(maintenance, maintenance, maintenance, maintenance, maintenance, maintenance, maintenance,
+                            "error 502; tip HTTP 502", "error 502; tip HTTP 502", "error 502; tip HTTP 502",
+                            "error 502; tip HTTP 502", "error 502; tip Gateway down", "error 502; tip ゲート down",
+                            "error 502; tip Gateway down"));
+}
+
+TEST_F(EnvelopeTest, APageCutWhereItsReadingEndsShowsNoPieceOfATagOrCharacter) {
+    // A page of which the part read ends just after `read`, before `unread`.
+    const auto cut = [](std::string_view read, std::string_view unread) {
+        std::string page = "<html>";
+        page.resize(ErrorPage::kReadBytes - read.size(), ' ');
+        return fmt::format("{}{}{}", page, read, unread);
+    };
+    const std::vector<std::pair<std::string, std::string>> pages{
+        {cut("<", "p>Gateway down</p>"), "error 502; tip HTTP 502"},
+        {cut("<body>Gateway down<", "p>"), "error 502; tip Gateway down"},
+        {cut("<title>Gateway down</ti", "tle>"), "error 502; tip Gateway down"},
+        {cut("<title>Gateway down<", "/title>"), "error 502; tip Gateway down"},
+        {cut("<title>服务器维护\xE4", "\xB8\xAD</title>"), "error 502; tip 服务器维护"},
+    };
+    for (const auto& [page, outcome] : pages) {
+        remote.Answer(502, page);
+        EXPECT_EQ(Outcome(Request(remote.Url())), outcome) << page.substr(ErrorPage::kReadBytes - 30, 40);
+    }
+}
+
 TEST_F(EnvelopeTest, OfAFailedExchangeOnlyTheStartOfTheBodyIsKept) {
     const std::string page = "<html>" + std::string(Web::kMaxReplyBytes, 'x');
     remote.Answer(401, page);
@@ -251,6 +312,45 @@ TEST_F(EnvelopeTest, AFailedExchangeEndsOnceTheStartOfItsBodyHasCome) {
         });
     });
     EXPECT_EQ(Outcome(Request(remote.Url()).SetTimeout(5)), "error 502; tip Gateway down");
+}
+
+TEST_F(EnvelopeTest, AFailureWhoseBodyStallsKeepsItsStatusAndWhatCameOfItsPage) {
+    struct Case {
+        std::string start;
+        bool trickle;
+        std::string outcome;
+    };
+    const auto head = [](int status) {
+        return fmt::format("HTTP/1.1 {} Failed\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n", status);
+    };
+    const std::vector<Case> cases{
+        {head(401) + "<html><head><title>401 Authorization Required</title>", false,
+         "error 401; tip 授权已过期，请重新登录"},
+        {head(506) + "<html><head><title>服务器维护中</title></head>", true, "error 506; tip 服务器维护中"},
+        {head(502) + "<html><head><title>Bad Gateway</ti", false, "error 502; tip Bad Gateway"},
+        {head(502) + "<html><body><h1>Gateway down</h1><p class=", true, "error 502; tip Gateway down"},
+        {head(502), false, "error 502; tip HTTP 502"},
+    };
+    for (const auto& [start, trickle, outcome] : cases) {
+        StallingServer stalling(start, trickle);
+        EXPECT_EQ(Outcome(Request(stalling.Url())), outcome) << start;
+        EXPECT_TRUE(stalling.ClientHungUp());
+    }
+
+    // A success is ended by its time-out alone, here one longer than a failure's body is waited for.
+    const StallingServer success("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{\"code\":200");
+    EXPECT_EQ(Outcome(Request(success.Url()).SetTimeout(Web::kFailedBodySeconds + 1)), "error 0; tip Request timeout");
+
+    // A connection that drops before the page has come whole.
+    remote.Answer([](const httplib::Request&, httplib::Response& response) {
+        response.status = 401;
+        response.set_content_provider(100'000, "text/html", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            const std::string_view start = "<html><title>401 Authorization Required</title>";
+            sink.write(start.data(), start.size());
+            return false;
+        });
+    });
+    EXPECT_EQ(Outcome(Request(remote.Url())), "error 401; tip 授权已过期，请重新登录");
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {

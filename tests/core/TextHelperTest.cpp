@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "core/application/AppSettings.h"
 #include "core/assets/Loader.h"
@@ -11,6 +12,7 @@
 #include "core/text/ColorExtension.h"
 #include "core/text/FormulaExtension.h"
 #include "core/text/StringExtension.h"
+#include "core/text/TextEncoding.h"
 #include "core/toolkit/Utility.h"
 
 namespace tavrelle {
@@ -50,6 +52,20 @@ TEST(TextHelpers, GiveTheirKnownAnswers) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_THROW(F::Formula("2 +"), std::invalid_argument);
     EXPECT_THROW(S::FromBase64("not base64!"), std::runtime_error);
+}
+
+TEST(TextHelpers, TellTheCharsetsThatPagesCanBeReadInAndReadThemAsValidUtf8) {
+    for (const char* ascii : {"utf-8", "GBK", "big5", "shift_jis", "iso-2022-jp", "koi8-r", "iso-8859-2"})
+        EXPECT_TRUE(TextEncoding::ReadsAsciiAsAscii(ascii) && !TextEncoding::IsWide(ascii)) << ascii;
+    for (const char* wide : {"utf-16", "UTF-16BE", "ucs-2", "unicode", "utf-32", "UTF32LE", "ucs-4", "wchar_t"})
+        EXPECT_TRUE(TextEncoding::IsWide(wide) && !TextEncoding::ReadsAsciiAsAscii(wide)) << wide;
+    for (const char* other : {"ibm037", "cp1047", "utf-7", "iso646-de", "x-unheard-of", "utf-8//ignore"})
+        EXPECT_FALSE(TextEncoding::ReadsAsciiAsAscii(other) || TextEncoding::IsWide(other)) << other;
+
+    // UCS-4 names code points far past U+10FFFF.
+    const std::string read = TextEncoding::ToUtf8(std::string("\0\0\0A\x7F\xFF\xFF\xFF\0\0\0B", 12), "ucs-4").value();
+    EXPECT_TRUE(utf8::is_valid(read));
+    EXPECT_TRUE(read.starts_with('A') && read.ends_with('B')) << read;
 }
 
 }  // namespace

@@ -66,25 +66,41 @@ std::optional<std::string> MetaCharset(std::string_view page) {
     return std::nullopt;
 }
 
+/// The page read in the charset named, in UTF-8. A page is known to be a page by markup read as ASCII, so it is in no
+/// charset that reads ASCII otherwise: one that writes it wide (UTF-16, UTF-32) is taken for UTF-8, as browsers take
+/// it, and any other (EBCDIC, UTF-7) leaves the page unread.
+std::optional<std::string> ReadIn(std::string_view page, std::string_view charset) {
+    if (TextEncoding::IsWide(charset)) return TextEncoding::ToUtf8(page, kUtf8);
+    if (!TextEncoding::ReadsAsciiAsAscii(charset)) return std::nullopt;
+    return TextEncoding::ToUtf8(page, charset);
+}
+
 /// The page in UTF-8, without its byte-order mark; absent when its charset cannot be read. The mark, the reply's
 /// header and the page's meta elements are asked in that order, as a browser asks them.
 std::optional<std::string> Decoded(std::string_view page, std::string_view contentType) {
     if (page.starts_with(StringExtension::kUtf8ByteOrderMark))
         return TextEncoding::ToUtf8(page.substr(StringExtension::kUtf8ByteOrderMark.size()), kUtf8);
-    if (const auto charset = CharsetParameter(contentType)) return TextEncoding::ToUtf8(page, *charset);
-    const auto charset = MetaCharset(page);
-    // A page cannot say that it is in UTF-16 in words that it would have to be read in first.
-    const bool sixteen = charset && StringExtension::ToLower(*charset).starts_with("utf-16");
-    return TextEncoding::ToUtf8(page, charset && !sixteen ? *charset : kUtf8);
+    if (const auto charset = CharsetParameter(contentType)) return ReadIn(page, *charset);
+    return ReadIn(page, MetaCharset(page).value_or(std::string(kUtf8)));
+}
+
+/// Whether UTF-8 holds one of the C1 control characters (U+0080 to U+009F) at this byte.
+bool IsC1Control(std::string_view text, std::size_t at) {
+    constexpr unsigned char kFirst = 0x80, kLast = 0x9F;
+    if (text[at] != '\xC2' || at + 1 == text.size()) return false;
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    return next >= kFirst && next <= kLast;
 }
 
 /// White space and control characters folded into single blanks, none at either end.
 std::string Folded(std::string_view text) {
     std::string line;
-    for (const char byte : text) {
-        const bool blank = static_cast<unsigned char>(byte) <= ' ' || byte == '\x7F';
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool c1 = IsC1Control(text, at);
+        const bool blank = c1 || static_cast<unsigned char>(text[at]) <= ' ' || text[at] == '\x7F';
+        if (c1) ++at;
         if (!blank)
-            line += byte;
+            line += text[at];
         else if (!line.empty() && line.back() != ' ')
             line += ' ';
     }

@@ -17,8 +17,9 @@ public:
 
     /// Whether a reply's body is a page rather than the server's own words.
     static bool IsPage(std::string_view body);
-    /// The page's title, or else its first line of text, without markup, read in the charset that the reply's
-    /// Content-Type or else the page names. Absent when it holds no text, or names a charset that cannot be read.
+    /// The page's title, or else its first line of text, without markup or control characters, read in the charset
+    /// that the reply's Content-Type or else the page names. Absent when it holds no text, or names a charset that
+    /// cannot be read or that does not read ASCII as ASCII.
     static std::optional<std::string> Text(std::string_view page, std::string_view contentType = {});
 };
 

@@ -96,6 +96,10 @@ std::optional<HtmlReader::Token> HtmlReader::Next() {
         const std::size_t start = std::exchange(at, TextEnd(at));
         if (at > start) return Token{.raw = markup.substr(start, at - start)};
         const std::string_view rest = markup.substr(at);
+        if (rest.size() == 1) {
+            at = markup.size();
+            break;
+        }
         if (IsLetter(rest[1])) {
             at += 1;
             return Tag(Token::Kind::StartTag);
@@ -114,7 +118,8 @@ std::optional<HtmlReader::Token> HtmlReader::Next() {
 
 std::size_t HtmlReader::TextEnd(std::size_t from) const {
     for (auto bracket = markup.find('<', from); bracket != npos; bracket = markup.find('<', bracket + 1)) {
-        if (bracket + 1 == markup.size()) break;
+        // What is read of a page may end where a tag begins.
+        if (bracket + 1 == markup.size()) return bracket;
         const char next = markup[bracket + 1];
         if (IsLetter(next) || next == '/' || next == '!' || next == '?') return bracket;
     }

@@ -9,6 +9,7 @@ namespace tavrelle {
 
 /// Reads markup as a browser's tokenizer does, for the little that a player is shown of a page: runs of text, and
 /// tags with their attributes. Comments and declarations are passed over; a "<" that starts none of these is text.
+/// What is read of a page may be cut anywhere: a tag cut off at its end is no tag, and no text either.
 /// Reads ASCII and every charset that keeps the ASCII bytes for ASCII, so a page can be read before it is decoded.
 class HtmlReader {
 public:

@@ -15,6 +15,7 @@ namespace tavrelle {
 namespace {
 
 constexpr long kFirstErrorStatus = 400;
+constexpr curl_off_t kMicrosecondsPerSecond = 1'000'000;
 
 int AskCertificateCheck(X509_STORE_CTX* store, void* check) {
     unsigned char* der = nullptr;
@@ -54,14 +55,19 @@ Transfer::Transfer(WebRequest request) : request(std::move(request)) {
     Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(this->request.timeoutSeconds, 0)));
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_NOPROGRESS, 0L);
+    Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+    Set(CURLOPT_XFERINFODATA, this);
     SetHeaders();
     if (this->request.method == WebRequest::Method::Post) SetBody();
     if (this->request.certificateCheck) SetCertificateCheck();
 }
 
 WebResponse Transfer::TakeResponse(CURLcode outcome) {
-    // Ending the exchange once the start of a failure's body has come is no failure of the transfer.
-    if (outcome != CURLE_OK && !(outcome == CURLE_WRITE_ERROR && endedAfterStart)) return {.error = ErrorText(outcome)};
+    // Once a failure's status has come, a body cut short (by this end, a stall or a dropped connection) leaves the
+    // status standing, with what came of the body. The request's own time-out stays a time-out.
+    const bool bodyCutShort = Status() >= kFirstErrorStatus && outcome != CURLE_OPERATION_TIMEDOUT;
+    if (outcome != CURLE_OK && !bodyCutShort) return {.error = ErrorText(outcome)};
     WebResponse response{.status = Status(), .body = std::move(body)};
     if (const char* type = nullptr; curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         response.contentType = type;
@@ -125,12 +131,21 @@ std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void*
         const std::size_t kept = std::min(count, Web::kFailedBodyBytes - transfer.body.size());
         transfer.body.append(bytes, kept);
         // The rest would only cost the player time and data.
-        transfer.endedAfterStart = transfer.body.size() == Web::kFailedBodyBytes;
-        return transfer.endedAfterStart ? 0 : count;
+        return transfer.body.size() == Web::kFailedBodyBytes ? 0 : count;
     }
     if ((transfer.received += count) > Web::kMaxReplyBytes) return 0;
     transfer.body.append(bytes, count);
     return count;
+}
+
+int Transfer::Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.Status() < kFirstErrorStatus) return 0;
+    curl_off_t statusCame = 0, now = 0;
+    curl_easy_getinfo(transfer.handle.get(), CURLINFO_STARTTRANSFER_TIME_T, &statusCame);
+    curl_easy_getinfo(transfer.handle.get(), CURLINFO_TOTAL_TIME_T, &now);
+    // Any value but 0 ends the exchange.
+    return now - statusCame >= Web::kFailedBodySeconds * kMicrosecondsPerSecond ? 1 : 0;
 }
 
 }  // namespace tavrelle

@@ -32,12 +32,12 @@ private:
     /// The reply's HTTP status, as soon as its headers have come; 0 before.
     long Status() const;
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self);
+    /// Ends a failure whose body has not come whole within `Web::kFailedBodySeconds` of its status.
+    static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     WebRequest request;
     std::string body;
     std::size_t received = 0;
-    /// Whether the exchange was ended as soon as the start of a failure's body had come.
-    bool endedAfterStart = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, curl_mime_free};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};

@@ -19,6 +19,10 @@ public:
     static constexpr std::size_t kMaxReplyBytes = 16 << 20;
     /// Of a failed exchange's body only its start is kept, whatever its size: all that is read of it stands there.
     static constexpr std::size_t kFailedBodyBytes = 64 << 10;
+    /// How long a failed exchange's body may take after its status. A gateway that stalls or trickles its page would
+    /// otherwise keep the player waiting for the time-out, and the status, which decides what the player is asked to
+    /// do next, would be lost to it.
+    static constexpr int kFailedBodySeconds = 2;
 
     static Task<WebResponse> Send(WebRequest request);
     /// Percent-encodes every byte outside the unreserved characters of RFC 3986.
