@@ -12,6 +12,7 @@
 #include "core/models/GameModel.h"
 #include "platform/engine/system/Preferences.h"
 #include "support/GameTest.h"
+#include "support/SlowKeyStore.h"
 #include "support/SmallDisk.h"
 #include "ui/manager/ComName.h"
 
@@ -192,6 +193,36 @@ TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
     Stop();
     EXPECT_EQ(OnDisk("USERSDATA"), "");
+}
+
+TEST_F(FullDiskTest, OnADesktopWhoseKeyStoreRefusesOrIsAbsentTheVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
+    SlowKeyStore store;
+    options.keyStoreWhenHeadless = true;
+    // In this order, for a store that has left its bus does not come back.
+    const std::vector<std::pair<std::string, std::function<void()>>> desktops{
+        {"a key store that refuses", [&] { store.Release(SlowKeyStore::Answer::Refuses); }},
+        {"a bus without a key store", [&] { store.Leave(); }},
+    };
+    for (const auto& [desktop, prepare] : desktops) {
+        SCOPED_TRACE(desktop);
+        prepare();
+        fs::remove_all(options.dataDir);
+        disk.Free();
+        StartAndFill();
+        Tap("LoginTap/quikLogin");
+        WaitFor("Menu");
+        EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip));
+        EXPECT_THAT(TakeLog(), Contains(HasSubstr("the accounts cannot be kept for now")));
+        const std::string visitor = Users().current->account;
+
+        disk.Free();
+        Stop();
+        EXPECT_THAT(OnDisk("USERSDATA"), HasSubstr(visitor)) << "The game ended without keeping the account.";
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Users().current->account, visitor);
+        Stop();
+    }
 }
 
 }  // namespace
