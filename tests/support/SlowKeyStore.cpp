@@ -21,6 +21,7 @@ constexpr const char* kDefaultPath = "/org/freedesktop/secrets/aliases/default";
 constexpr const char* kSessionPath = "/org/freedesktop/secrets/session/s1";
 constexpr const char* kNoPrompt = "/";
 constexpr const char* kBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+constexpr const char* kSchemaAttribute = "xdg:schema";
 /// A client that waits for the answer on the thread that draws frames would stand still until then.
 constexpr unsigned kLongestHold = 10;
 
@@ -234,7 +235,10 @@ void SlowKeyStore::Respond(const Call& call) {
 }
 
 GVariant* SlowKeyStore::Search(GVariant* attributes, bool asLocked) {
-    const auto wanted = Attributes(attributes);
+    auto wanted = Attributes(attributes);
+    // A keyring that is locked matches its items on their own attributes only, and not on the schema's name, which
+    // it does not keep among them: a search that names the schema finds nothing there.
+    if (asLocked && wanted.erase(kSchemaAttribute)) return g_variant_new("(aoao)", nullptr, nullptr);
     GVariantBuilder found;
     g_variant_builder_init(&found, G_VARIANT_TYPE("ao"));
     for (std::size_t index = 0; index < items.size(); ++index) {

@@ -63,7 +63,7 @@ private:
     void Serve();
     /// Runs with the lock held.
     void Respond(const Call& call);
-    /// A keyring that stays locked lists what it finds as locked.
+    /// A keyring that stays locked lists what it finds as locked, as a keyring read locked from its file does.
     GVariant* Search(GVariant* attributes, bool asLocked);
     GVariant* Keep(GVariant* properties, GVariant* secret);
     GVariant* Reveal(GVariant* items, GVariant* session);

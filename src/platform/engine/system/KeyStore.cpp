@@ -28,6 +28,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNameAttribute = "name";
 const SecretSchema kSchema{"tavrelle.Key", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+/// Keys are looked up by their names alone: a keyring read locked from its file finds its items by their own
+/// attributes and not by the schema's name, and would otherwise neither give the key nor ask to be unlocked.
+const SecretSchema kByName{
+    "tavrelle.Key", SECRET_SCHEMA_DONT_MATCH_NAME, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 /// How long a cancelled call may take to give up, before its answer is no longer awaited.
 constexpr std::chrono::seconds kGrace{5};
 
@@ -162,7 +166,7 @@ Question Storing(std::string name, std::string key) {
 /// Whether the store holds an item of that name, unlocked or not; absent when it does not say.
 std::optional<bool> Holds(const std::string& name, GCancellable* cancellable) {
     GError* error = nullptr;
-    GList* items = secret_password_search_sync(&kSchema, SECRET_SEARCH_ALL, cancellable, &error, kNameAttribute,
+    GList* items = secret_password_search_sync(&kByName, SECRET_SEARCH_ALL, cancellable, &error, kNameAttribute,
                                                name.c_str(), nullptr);
     const bool holds = items != nullptr;
     g_list_free_full(items, g_object_unref);
@@ -175,7 +179,7 @@ Question LookingUp(std::string name) {
     return [name = std::move(name)](GCancellable* cancellable) -> Lookup {
         GError* error = nullptr;
         const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
-            secret_password_lookup_sync(&kSchema, cancellable, &error, kNameAttribute, name.c_str(), nullptr),
+            secret_password_lookup_sync(&kByName, cancellable, &error, kNameAttribute, name.c_str(), nullptr),
             secret_password_free);
         if (key) return {.key = key.get(), .miss = Miss::None};
         if (error) {
