@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "account/users/UserModel.h"
 #include "core/audio/AudioManager.h"
 #include "core/models/GameModel.h"
+#include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "support/GameTest.h"
 #include "support/SlowKeyStore.h"
@@ -195,11 +198,17 @@ TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
     EXPECT_EQ(OnDisk("USERSDATA"), "");
 }
 
-TEST_F(FullDiskTest, OnADesktopWhoseKeyStoreRefusesOrIsAbsentTheVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
+TEST_F(FullDiskTest, WhateverTheKeyStoreDoesAVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
     SlowKeyStore store;
     options.keyStoreWhenHeadless = true;
+    const ScopeGuard patience([] { KeyStore::SetPatience(KeyStore::kPatience); });
     // In this order, for a store that has left its bus does not come back.
     const std::vector<std::pair<std::string, std::function<void()>>> desktops{
+        {"a key store that never answers",
+         [&] {
+             KeyStore::SetPatience(std::chrono::seconds(1));
+             store.Hold();
+         }},
         {"a key store that refuses", [&] { store.Release(SlowKeyStore::Answer::Refuses); }},
         {"a bus without a key store", [&] { store.Leave(); }},
     };
