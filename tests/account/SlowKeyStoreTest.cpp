@@ -1,9 +1,14 @@
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "account/users/UserModel.h"
+#include "core/models/GameModel.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
@@ -17,6 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Pair;
@@ -24,6 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSpinner = "组件-加载界面/spinner";
 constexpr int kMostFramesToTheQuestion = 600;
+constexpr const char* kLockedTip = "保存的账号锁在桌面的密钥环中，解锁密钥环后即可回来";
 
 /// The client in a window on a desktop whose key store takes its time: it asks the player to unlock it or to make a
 /// keyring, or its bus is slow.
@@ -62,6 +69,19 @@ protected:
     }
 
     std::string KeyName() { return Preferences::GetString("USERSDATA.key"); }
+    static UserModel& Users() { return GameModel::Get<UserModel>(); }
+    /// Starts, and runs frames until the stored accounts have been read, or could not be.
+    void StartAndRead() {
+        Start();
+        while (Users().IsLoading()) driver->Frame();
+    }
+    /// Runs frames until the key store has answered or been given up, and the game has gone on from there.
+    void WaitForTheKeyStore() {
+        do driver->Frame();
+        while (KeyStore::IsAsking());
+        driver->Settle();
+    }
+    static std::string StoredAccount() { return Users().GetNowUser() ? Users().GetNowUser()->account : ""; }
 
     SlowKeyStore store;
 };
@@ -116,6 +136,85 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyKeptInTheFolder
     WaitFor("Menu");
     EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
     EXPECT_THAT(store.Secrets(), IsEmpty());
+}
+
+TEST_F(SlowKeyStoreTest, QuickPlayOnAStoreThatStaysLockedMakesNoNewVisitorAndTheSameOneComesBackOnceItOpens) {
+    Play();
+    const std::string playerId = Model().GetPlayerId(), visitor = StoredAccount();
+    const std::vector<std::pair<std::string, std::function<void()>>> stores{
+        {"an unlock prompt that is cancelled", [this] { store.Release(SlowKeyStore::Answer::StaysLocked); }},
+        {"a store that refuses", [this] { store.Release(SlowKeyStore::Answer::Refuses); }},
+        {"a store that never answers",
+         [this] {
+             KeyStore::SetPatience(1s);
+             // The driver's clock waits for the key store, which the patience bounds.
+             options.holdsClockForKeyStore = true;
+             store.Hold();
+         }},
+    };
+    for (const auto& [locked, lock] : stores) {
+        SCOPED_TRACE(locked);
+        lock();
+        StartAndRead();
+        ASSERT_TRUE(Sees("LoginTap/quikLogin"));
+        Tap("LoginTap/quikLogin");
+        WaitForTheKeyStore();
+        EXPECT_THAT(TakeTips(), ElementsAre(kLockedTip));
+        EXPECT_THAT(TakeRequests("/user"), IsEmpty()) << "A new visitor was asked for.";
+        EXPECT_FALSE(Sees("Menu"));
+        Look("KeyStoreStaysLocked");
+
+        store.Release();
+        options.holdsClockForKeyStore = false;
+        KeyStore::SetPatience(KeyStore::kPatience);
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId) << "Another player came back.";
+        EXPECT_EQ(StoredAccount(), visitor);
+        driver->Settle();
+        TakeRequests();
+    }
+}
+
+TEST_F(SlowKeyStoreTest, AnUnlockCancelledAtTheStartAndAnsweredAtQuickPlayBringsTheSamePlayerBackAtOnce) {
+    Play();
+    const std::string playerId = Model().GetPlayerId();
+    store.Release(SlowKeyStore::Answer::StaysLocked);
+    StartAndRead();
+    EXPECT_FALSE(Sees("Menu"));
+    store.Hold();
+    Tap("LoginTap/quikLogin");
+    RunFramesUntilTheStoreIsAsked();
+    store.Release();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), playerId);
+    EXPECT_THAT(TakeRequests("/user/v"), IsEmpty()) << "A new visitor was made.";
+    EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+TEST_F(SlowKeyStoreTest, AKeyThatTheStoreNoLongerHoldsMakesWayForANewVisitorAndTheOldRecordIsKept) {
+    Play();
+    const std::string visitor = StoredAccount();
+    store.Forget();
+    StartAndRead();
+    Tap("LoginTap/quikLogin");
+    WaitFor("Menu");
+    EXPECT_NE(StoredAccount(), visitor);
+    EXPECT_THAT(Preferences::GetString("USERSDATA"), HasSubstr(visitor));
+}
+
+TEST_F(SlowKeyStoreTest, AnAccountLoggedInWhileTheStoreStaysLockedDoesNotTakeThePlaceOfTheLockedOne) {
+    Play();
+    const std::string visitor = StoredAccount();
+    store.Release(SlowKeyStore::Answer::StaysLocked);
+    StartAndRead();
+    for (Task<> login = Users().UpdateUsers("another", "password"); !login.IsDone();) driver->Frame();
+    store.Release();
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(StoredAccount(), visitor);
+    ASSERT_EQ(Users().GetUsers().size(), 2);
+    EXPECT_EQ(Users().GetUsers()[1]->account, "another") << "It can still be reached, by its name and password.";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 namespace fs = std::filesystem;
 
@@ -105,6 +106,27 @@ TEST_F(UserModelTest, ADamagedListIsSetAsideUntilALogout) {
     Tap("confirmBtn");
     for (const char* key : {"USERSDATA", "USERSDATA.damaged", "USERSDATA.damaged+"})
         EXPECT_EQ(Preferences::GetString(key, "absent"), "absent") << key;
+}
+
+TEST_F(UserModelTest, AKeyFileThatCannotBeReadMakesNoNewVisitorAtQuickPlayAndThePlayerComesBackOnceItCan) {
+    Play();
+    const std::string playerId = Model().GetPlayerId();
+    const fs::path key = fs::directory_iterator(dataFolder / "keys")->path();
+    fs::rename(key, dataFolder / "away");
+    // A folder in its place is there and cannot be read as a key, whoever runs the test.
+    fs::create_directory(key);
+
+    Start();
+    Tap("LoginTap/quikLogin");
+    driver->Settle();
+    EXPECT_THAT(TakeTips(), ElementsAre("保存的账号的密钥文件无法读取，文件可读后即可回来"));
+    EXPECT_THAT(TakeRequests("/user"), IsEmpty()) << "A new visitor was asked for.";
+
+    fs::remove(key);
+    fs::rename(dataFolder / "away", key);
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), playerId);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,8 +11,11 @@
 #include "account/users/UserModel.h"
 #include "core/audio/AudioManager.h"
 #include "core/models/GameModel.h"
+#include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "support/GameTest.h"
+#include "support/SlowKeyStore.h"
 #include "support/SmallDisk.h"
 #include "ui/manager/ComName.h"
 
@@ -192,6 +196,42 @@ TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
     Stop();
     EXPECT_EQ(OnDisk("USERSDATA"), "");
+}
+
+TEST_F(FullDiskTest, WhateverTheKeyStoreDoesAVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
+    SlowKeyStore store;
+    options.keyStoreWhenHeadless = true;
+    const ScopeGuard patience([] { KeyStore::SetPatience(KeyStore::kPatience); });
+    // In this order, for a store that has left its bus does not come back.
+    const std::vector<std::pair<std::string, std::function<void()>>> desktops{
+        {"a key store that never answers",
+         [&] {
+             KeyStore::SetPatience(std::chrono::seconds(1));
+             store.Hold();
+         }},
+        {"a key store that refuses", [&] { store.Release(SlowKeyStore::Answer::Refuses); }},
+        {"a bus without a key store", [&] { store.Leave(); }},
+    };
+    for (const auto& [desktop, prepare] : desktops) {
+        SCOPED_TRACE(desktop);
+        prepare();
+        fs::remove_all(options.dataDir);
+        disk.Free();
+        StartAndFill();
+        Tap("LoginTap/quikLogin");
+        WaitFor("Menu");
+        EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip));
+        EXPECT_THAT(TakeLog(), Contains(HasSubstr("the accounts cannot be kept for now")));
+        const std::string visitor = Users().current->account;
+
+        disk.Free();
+        Stop();
+        EXPECT_THAT(OnDisk("USERSDATA"), HasSubstr(visitor)) << "The game ended without keeping the account.";
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Users().current->account, visitor);
+        Stop();
+    }
 }
 
 }  // namespace

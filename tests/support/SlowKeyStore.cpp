@@ -21,6 +21,7 @@ constexpr const char* kDefaultPath = "/org/freedesktop/secrets/aliases/default";
 constexpr const char* kSessionPath = "/org/freedesktop/secrets/session/s1";
 constexpr const char* kNoPrompt = "/";
 constexpr const char* kBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+constexpr const char* kSchemaAttribute = "xdg:schema";
 /// A client that waits for the answer on the thread that draws frames would stand still until then.
 constexpr unsigned kLongestHold = 10;
 
@@ -175,9 +176,12 @@ int SlowKeyStore::AnswerAtLast(void* self) {
 }
 
 GVariant* SlowKeyStore::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
-                                   const char* /*interface*/, const char* property, GError** /*error*/,
-                                   void* /*self*/) {
-    if (std::string_view(property) == "Locked") return g_variant_new_boolean(false);
+                                   const char* /*interface*/, const char* property, GError** /*error*/, void* self) {
+    auto& store = *static_cast<SlowKeyStore*>(self);
+    if (std::string_view(property) == "Locked") {
+        const std::scoped_lock locked(store.lock);
+        return g_variant_new_boolean(store.answer == Answer::StaysLocked);
+    }
     const char* collections[] = {kCollectionPath};
     return g_variant_new_objv(collections, 1);
 }
@@ -186,9 +190,16 @@ void SlowKeyStore::Respond(const Call& call) {
     GVariant* in = call.parameters;
     const auto child = [in](std::size_t index) { return g_variant_get_child_value(in, index); };
     GVariant* out = nullptr;
-    if (answer == Answer::Refuses) {
+    const bool staysLocked = answer == Answer::StaysLocked;
+    if (answer == Answer::Refuses || (staysLocked && call.method == "CreateItem")) {
         g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.AccessDenied",
                                                    "the keyring stays locked");
+    } else if (staysLocked && call.method == "GetSecrets") {
+        g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.Secret.Error.IsLocked",
+                                                   "the keyring is locked");
+    } else if (staysLocked && call.method == "Unlock") {
+        // The prompt was cancelled: nothing is unlocked.
+        out = g_variant_new("(@ao@o)", g_variant_new_objv(nullptr, 0), g_variant_new_object_path(kNoPrompt));
     } else if (call.method == "OpenSession") {
         const char* algorithm = nullptr;
         g_variant_get_child(in, 0, "&s", &algorithm);
@@ -200,7 +211,7 @@ void SlowKeyStore::Respond(const Call& call) {
         }
     } else if (call.method == "SearchItems") {
         GVariant* attributes = child(0);
-        out = Search(attributes);
+        out = Search(attributes, staysLocked);
         g_variant_unref(attributes);
     } else if (call.method == "Unlock") {
         GVariant* objects = child(0);
@@ -223,8 +234,11 @@ void SlowKeyStore::Respond(const Call& call) {
     g_variant_unref(call.parameters);
 }
 
-GVariant* SlowKeyStore::Search(GVariant* attributes) {
-    const auto wanted = Attributes(attributes);
+GVariant* SlowKeyStore::Search(GVariant* attributes, bool asLocked) {
+    auto wanted = Attributes(attributes);
+    // A keyring that is locked matches its items on their own attributes only, and not on the schema's name, which
+    // it does not keep among them: a search that names the schema finds nothing there.
+    if (asLocked && wanted.erase(kSchemaAttribute)) return g_variant_new("(aoao)", nullptr, nullptr);
     GVariantBuilder found;
     g_variant_builder_init(&found, G_VARIANT_TYPE("ao"));
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -235,7 +249,9 @@ GVariant* SlowKeyStore::Search(GVariant* attributes) {
         }
         if (matches) g_variant_builder_add(&found, "o", ItemPath(index).c_str());
     }
-    return g_variant_new("(aoao)", &found, nullptr);
+    GVariantBuilder none;
+    g_variant_builder_init(&none, G_VARIANT_TYPE("ao"));
+    return asLocked ? g_variant_new("(aoao)", &none, &found) : g_variant_new("(aoao)", &found, &none);
 }
 
 GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
@@ -292,6 +308,19 @@ bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
 int SlowKeyStore::HeldCalls() {
     const std::scoped_lock locked(lock);
     return static_cast<int>(held.size());
+}
+
+void SlowKeyStore::Forget() {
+    const std::scoped_lock locked(lock);
+    items.clear();
+}
+
+void SlowKeyStore::Leave() {
+    GVariant* released = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                     "org.freedesktop.DBus", "ReleaseName", g_variant_new("(s)", kName),
+                                                     nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    if (!released) throw std::runtime_error("the stand-in key store cannot leave its bus");
+    g_variant_unref(released);
 }
 
 std::map<std::string, std::string> SlowKeyStore::Secrets() {

@@ -23,7 +23,8 @@ namespace tavrelle {
 /// Make it before anything in the process reaches the session bus: it becomes this process's session bus.
 class SlowKeyStore {
 public:
-    enum class Answer { Keeps, Refuses };
+    /// `StaysLocked`: a keyring whose unlock prompt the player cancels. It lists its items as locked and gives none.
+    enum class Answer { Keeps, Refuses, StaysLocked };
 
     SlowKeyStore();
     SlowKeyStore(const SlowKeyStore&) = delete;
@@ -38,6 +39,10 @@ public:
     int HeldCalls();
     /// The secret kept under each name.
     std::map<std::string, std::string> Secrets();
+    /// Throws every secret away, as a player who deletes a keyring.
+    void Forget();
+    /// Leaves the bus, which then has no key store.
+    void Leave();
 
 private:
     struct Item {
@@ -58,7 +63,8 @@ private:
     void Serve();
     /// Runs with the lock held.
     void Respond(const Call& call);
-    GVariant* Search(GVariant* attributes);
+    /// A keyring that stays locked lists what it finds as locked, as a keyring read locked from its file does.
+    GVariant* Search(GVariant* attributes, bool asLocked);
     GVariant* Keep(GVariant* properties, GVariant* secret);
     GVariant* Reveal(GVariant* items, GVariant* session);
 

@@ -13,6 +13,7 @@
 #include "account/forms/PasswordView.h"
 #include "account/forms/SignInView.h"
 #include "account/login/UpdateAppView.h"
+#include "account/users/PasswordVault.h"
 #include "account/users/UpdateController.h"
 #include "account/users/UserController.h"
 #include "core/application/App.h"
@@ -39,6 +40,8 @@ constexpr float kUpdateCheckDelay = 0.1F;
 /// As long as a server call waits before its overlay shows.
 constexpr float kKeyStoreOverlayDelay = 0.5F;
 constexpr auto Field = UserController::Field;
+constexpr const char* kLockedTip = "保存的账号锁在桌面的密钥环中，解锁密钥环后即可回来";
+constexpr const char* kUnreadableTip = "保存的账号的密钥文件无法读取，文件可读后即可回来";
 
 Yorva::UserSdkManager& UserSdk() {
     return Yorva::SdkManager::Instance().userSdk();
@@ -127,7 +130,12 @@ Task<> LoginTapView::AutoLogin() {
 
 Task<> LoginTapView::QuickPlay() {
     co_await Busy(userModel->WhenLoaded());
+    // The player may have unlocked the key store since, or answers its prompt now.
+    if (!userModel->GetNowUser() && userModel->WhyLocked()) co_await Busy(userModel->OpenLockedUsers());
     if (userModel->GetNowUser()) co_return co_await AutoLogin();
+    // A new visitor would take the place of the player whose account waits for its key.
+    if (const auto why = userModel->WhyLocked())
+        co_return UIManager::PopTip(*why == PasswordVault::Miss::Locked ? kLockedTip : kUnreadableTip);
     const Result visitor = co_await UserController::VGet();
     if (!Brings(visitor, "account", "password")) co_return;
     const std::string account = Field(visitor, "account"), password = Field(visitor, "password");

@@ -79,17 +79,22 @@ Task<std::string> PasswordVault::Seal(std::string account, std::string password)
 }
 
 Task<std::optional<std::string>> PasswordVault::Open(std::string account, std::string stored) {
-    if (!stored.starts_with(kPrefix)) co_return stored;
+    co_return (co_await OpenOrSayWhy(std::move(account), std::move(stored))).password;
+}
+
+Task<PasswordVault::Opened> PasswordVault::OpenOrSayWhy(std::string account, std::string stored) {
+    if (!stored.starts_with(kPrefix)) co_return Opened{stored};
     const std::size_t colon = stored.rfind(':');
     const std::string bytes = FromBase64OrEmpty(stored.substr(colon + 1));
-    if (bytes.size() < kNonceBytes + kTagBytes) co_return std::nullopt;
-    const auto key = co_await KeyStore::Find(stored.substr(kPrefix.size(), colon - kPrefix.size()));
-    if (!key) co_return std::nullopt;
+    if (bytes.size() < kNonceBytes + kTagBytes) co_return Opened{.miss = Miss::Gone};
+    const KeyStore::Lookup key = co_await KeyStore::Look(stored.substr(kPrefix.size(), colon - kPrefix.size()));
+    if (!key.key) co_return Opened{.miss = key.miss};
 
     std::string text = bytes.substr(kNonceBytes, bytes.size() - kNonceBytes - kTagBytes);
     std::string tag = bytes.substr(bytes.size() - kTagBytes);
-    if (!Cipher(Direction::Decrypt, *key, bytes.substr(0, kNonceBytes), account, text, tag)) co_return std::nullopt;
-    co_return text;
+    if (!Cipher(Direction::Decrypt, *key.key, bytes.substr(0, kNonceBytes), account, text, tag))
+        co_return Opened{.miss = Miss::Gone};
+    co_return Opened{text};
 }
 
 }  // namespace tavrelle

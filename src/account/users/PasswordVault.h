@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/run/Task.h"
+#include "platform/engine/system/KeyStore.h"
 
 namespace tavrelle {
 
@@ -12,10 +13,21 @@ namespace tavrelle {
 /// store, which may take its time.
 class PasswordVault {
 public:
+    using Miss = KeyStore::Lookup::Miss;
+
+    /// A stored password opened, or why it is not.
+    struct Opened {
+        std::optional<std::string> password;
+        /// A text that has been changed is gone as well.
+        Miss miss = Miss::None;
+    };
+
     static Task<std::string> Seal(std::string account, std::string password);
     /// A password that was stored unprotected comes back as it is. Absent when the key is out of reach, or the text
     /// has been changed.
     static Task<std::optional<std::string>> Open(std::string account, std::string stored);
+    /// As `Open`, and tells a password that can never be opened from one whose key is out of reach today.
+    static Task<Opened> OpenOrSayWhy(std::string account, std::string stored);
 };
 
 }  // namespace tavrelle

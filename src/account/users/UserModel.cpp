@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "ui/manager/UIManager.h"
 
@@ -59,11 +61,22 @@ Task<> UserModel::UpdateUsers(std::string name, std::string password) {
 
 void UserModel::Record(const std::string& name, const std::string& password) {
     std::erase_if(unreadable, [&](const User& user) { return user.account == name; });
-    std::erase(users, GetUser(name));
-    current = std::make_shared<User>(User{name, password, TimeExtenstion::GetLocalTime(true)});
+    std::erase_if(locked, [&](const Locked& record) { return record.stored.account == name; });
+    const auto before = GetUser(name);
+    std::erase(users, before);
+    current = std::make_shared<User>(
+        User{name, password, RankedTime(before ? std::optional(before->lastLoginTime) : std::nullopt)});
     users.insert(users.begin(), current);
     SortUsers();
     ++recorded;
+}
+
+Milliseconds UserModel::RankedTime(std::optional<Milliseconds> before) const {
+    Milliseconds time = TimeExtenstion::GetLocalTime(true);
+    for (const Locked& record : locked) {
+        if (!before || record.stored.lastLoginTime > *before) time = std::min(time, record.stored.lastLoginTime - 1);
+    }
+    return time;
 }
 
 Task<bool> UserModel::KeepUsers() {
@@ -107,7 +120,8 @@ Task<> UserModel::SaveUsers() const {
     const int run = loadRun;
     std::vector<User> stored;
     for (const auto& user : users) stored.push_back(*user);
-    const std::vector<User> kept = unreadable;
+    std::vector<User> kept = unreadable;
+    for (const Locked& record : locked) kept.push_back(record.stored);
     for (User& user : stored) user.password = co_await PasswordVault::Seal(user.account, user.password);
     // After a logout there is nothing to keep any more.
     if (run != loadRun) co_return;
@@ -119,10 +133,46 @@ Task<> UserModel::WhenLoaded() const {
     while (loading) co_await Wait::NextFrame();
 }
 
+std::optional<PasswordVault::Miss> UserModel::WhyLocked() const {
+    if (locked.empty()) return std::nullopt;
+    return locked.front().why;
+}
+
+Task<> UserModel::OpenLockedUsers() {
+    const int run = loadRun;
+    const std::vector<Locked> asked = locked;
+    std::map<std::string, PasswordVault::Opened> answers;
+    for (const Locked& record : asked) {
+        const auto opened = co_await PasswordVault::OpenOrSayWhy(record.stored.account, record.stored.password);
+        answers[record.stored.account] = opened;
+        // A store that stays locked for one stays locked for the others: the player is prompted once.
+        if (KeyStore::Lookup::IsOutOfReach(opened.miss)) break;
+    }
+    if (run != loadRun) co_return;
+    std::vector<Locked> still;
+    for (Locked& record : locked) {
+        const auto answer = answers.find(record.stored.account);
+        // Those still listed: a login meanwhile has replaced its own record.
+        const PasswordVault::Opened opened =
+            answer == answers.end() ? PasswordVault::Opened{.miss = record.why} : answer->second;
+        if (opened.password) {
+            users.push_back(
+                std::make_shared<User>(User{record.stored.account, *opened.password, record.stored.lastLoginTime}));
+        } else if (KeyStore::Lookup::IsOutOfReach(opened.miss)) {
+            still.push_back({std::move(record.stored), opened.miss});
+        } else {
+            unreadable.push_back(std::move(record.stored));
+        }
+    }
+    locked = std::move(still);
+    SortUsers();
+}
+
 void UserModel::Logout() {
     ++loadRun;
     users.clear();
     unreadable.clear();
+    locked.clear();
     unkept.reset();
     LocalData::DeleteKey(USERSDATA);
     // The lists set aside hold accounts too.
@@ -152,8 +202,17 @@ void UserModel::RegisterListeners() {
     Preferences::Changed().Remove(preferencesChanged);
     preferencesChanged = Preferences::Changed().Add([this] { KeepUsers(); });
     Engine::Current().onEnding.Remove(gameEnding);
-    gameEnding = Engine::Current().onEnding.Add([this] { KeepUsers(); });
+    gameEnding = Engine::Current().onEnding.Add([this] { KeepAtTheEnd(); });
     LoadUsers();
+}
+
+void UserModel::KeepAtTheEnd() {
+    if (!unkept) return;
+    // No frame runs any more: the key store is awaited right here. A save that waits for it over frames will not be
+    // resumed, so this one does not wait for that either.
+    const KeyStore::WithoutFrames withoutFrames;
+    Task<std::error_code> save = Save();
+    if (save.IsDone() && !save.Take()) unkept.reset();
 }
 
 Task<> UserModel::LoadUsers() {
@@ -165,6 +224,7 @@ Task<> UserModel::LoadUsers() {
     });
     users.clear();
     unreadable.clear();
+    locked.clear();
     const std::string text = LocalData::GetString(USERSDATA);
     const auto list = JsonDataExtension::Parse(text.empty() ? "[]" : text);
     if (!list || !list->is_array()) {
@@ -176,10 +236,15 @@ Task<> UserModel::LoadUsers() {
     }
     std::vector<std::shared_ptr<User>> opened;
     std::vector<User> closed;
+    std::vector<Locked> outOfReach;
     for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {
-        const auto password = co_await PasswordVault::Open(stored.account, stored.password);
-        if (password && !stored.account.empty()) {
-            opened.push_back(std::make_shared<User>(User{stored.account, *password, stored.lastLoginTime}));
+        const auto password = co_await PasswordVault::OpenOrSayWhy(stored.account, stored.password);
+        if (stored.account.empty()) {
+            closed.push_back(stored);
+        } else if (password.password) {
+            opened.push_back(std::make_shared<User>(User{stored.account, *password.password, stored.lastLoginTime}));
+        } else if (KeyStore::Lookup::IsOutOfReach(password.miss)) {
+            outOfReach.push_back({stored, password.miss});
         } else {
             closed.push_back(stored);
         }
@@ -188,6 +253,7 @@ Task<> UserModel::LoadUsers() {
     if (run != loadRun) co_return;
     users = std::move(opened);
     unreadable = std::move(closed);
+    locked = std::move(outOfReach);
     SortUsers();
 }
 

@@ -10,6 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include "account/channels/Channel.h"
+#include "account/users/PasswordVault.h"
 #include "account/users/User.h"
 #include "core/application/Channels.h"
 #include "core/models/BaseModel.h"
@@ -42,6 +43,10 @@ public:
     /// The stored accounts are read at each initialisation, which waits for the key store.
     bool IsLoading() const { return loading; }
     Task<> WhenLoaded() const;
+    /// Whether stored accounts could not be opened because their key is out of reach today, and why, by the first.
+    std::optional<PasswordVault::Miss> WhyLocked() const;
+    /// Asks the key store again for the accounts that it did not give: the player may have unlocked it since.
+    Task<> OpenLockedUsers();
     /// Forgets every account, not only the current one, and the lists that could not be read.
     void Logout();
 
@@ -71,6 +76,11 @@ private:
     Task<> LoadUsers();
     /// Puts the login at the head of the list, in memory.
     void Record(const std::string& name, const std::string& password);
+    /// Now, but below the accounts out of reach that this one was below or is new beside: a login while they are
+    /// out of reach must not take the place of the player whom the automatic login would bring back.
+    Milliseconds RankedTime(std::optional<Milliseconds> before) const;
+    /// The last save, when no frame runs any more: it waits for the key store right here.
+    void KeepAtTheEnd();
     /// Why the list and the preferences could not be written; nothing when they are.
     Task<std::error_code> Save() const;
 
@@ -79,6 +89,12 @@ private:
     /// Records that cannot be decrypted today, as they are stored, until a logout. A visitor's is the only way into
     /// that account.
     std::vector<User> unreadable;
+    /// A record whose key is out of reach today, as it is stored: it comes back once the key store gives the key.
+    struct Locked {
+        User stored;
+        PasswordVault::Miss why;
+    };
+    std::vector<Locked> locked;
     /// Why the list could not be kept, until it is.
     std::optional<std::error_code> unkept;
     bool keeping = false;

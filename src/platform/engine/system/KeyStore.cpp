@@ -28,11 +28,18 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNameAttribute = "name";
 const SecretSchema kSchema{"tavrelle.Key", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+/// Keys are looked up by their names alone: a keyring read locked from its file finds its items by their own
+/// attributes and not by the schema's name, and would otherwise neither give the key nor ask to be unlocked.
+const SecretSchema kByName{
+    "tavrelle.Key", SECRET_SCHEMA_DONT_MATCH_NAME, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 /// How long a cancelled call may take to give up, before its answer is no longer awaited.
 constexpr std::chrono::seconds kGrace{5};
 
-/// A call into the key store on the thread that asks it. Absent when the store refuses.
-using Question = std::function<std::optional<std::string>(GCancellable*)>;
+using Lookup = KeyStore::Lookup;
+using Miss = Lookup::Miss;
+
+/// A call into the key store on the thread that asks it.
+using Question = std::function<Lookup(GCancellable*)>;
 
 /// The questions that have not been settled, in the whole process: a question can outlive the run that asked it.
 struct Questions {
@@ -41,6 +48,9 @@ struct Questions {
     int open = 0;
     std::chrono::milliseconds patience = KeyStore::kPatience;
 };
+
+/// How many `KeyStore::WithoutFrames` live; only the main thread counts them.
+int withoutFrames = 0;
 
 Questions& Unsettled() {
     static Questions questions;
@@ -59,7 +69,7 @@ public:
             ++Unsettled().open;
         }
         std::thread([asking, question = std::move(question)] {
-            std::optional<std::string> answer = question(asking->cancellable.get());
+            Lookup answer = question(asking->cancellable.get());
             const std::scoped_lock lock(asking->lock);
             asking->answer = std::move(answer);
             asking->answered = true;
@@ -74,10 +84,16 @@ public:
         return settled;
     }
 
-    /// What the store answered in time; absent when it refused or did not answer.
-    std::optional<std::string> Answer() {
+    /// Blocks until the question is settled, which the patience bounds.
+    void AwaitSettled() {
+        std::unique_lock lock(this->lock);
+        changed.wait(lock, [this] { return settled; });
+    }
+
+    /// What the store answered in time; one that has not answered counts as locked.
+    Lookup Answer() {
         const std::scoped_lock lock(this->lock);
-        return answered ? answer : std::nullopt;
+        return answered ? answer : Lookup{.miss = Miss::Locked};
     }
 
 private:
@@ -92,6 +108,7 @@ private:
             changed.wait_for(lock, kGrace, [this] { return answered; });
         }
         settled = true;
+        changed.notify_all();
         lock.unlock();
         const std::scoped_lock open(Unsettled().lock);
         --Unsettled().open;
@@ -102,12 +119,13 @@ private:
     std::condition_variable changed;
     bool answered = false;
     bool settled = false;
-    std::optional<std::string> answer;
+    Lookup answer;
     const std::unique_ptr<GCancellable, decltype(&g_object_unref)> cancellable;
 };
 
-Task<std::optional<std::string>> AskDesktop(Question question) {
+Task<Lookup> AskDesktop(Question question) {
     const auto asking = Asking::Start(std::move(question));
+    if (withoutFrames > 0) asking->AwaitSettled();
     while (!asking->IsSettled()) co_await Wait::NextFrame();
     co_return asking->Answer();
 }
@@ -125,22 +143,51 @@ void AddToFolder(const std::string& name, const std::string& key) {
     WholeFile::Write(Folder() / name, key, {.permissions = fs::perms::owner_read | fs::perms::owner_write});
 }
 
+/// The key in its file, or why not.
+Lookup ReadFromFolder(const std::string& name) {
+    const fs::path file = Folder() / name;
+    std::error_code error;
+    if (fs::status(file, error).type() == fs::file_type::not_found) return {.miss = Miss::Gone};
+    std::string key;
+    if (!error && std::ifstream(file) >> key) return {.key = key, .miss = Miss::None};
+    return {.miss = Miss::Unreadable};
+}
+
 /// Answers an empty text once the key is kept.
 Question Storing(std::string name, std::string key) {
-    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> std::optional<std::string> {
+    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> Lookup {
         if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), cancellable,
                                         nullptr, kNameAttribute, name.c_str(), nullptr))
-            return std::nullopt;
-        return "";
+            return {.miss = Miss::Locked};
+        return {.key = "", .miss = Miss::None};
     };
 }
 
+/// Whether the store holds an item of that name, unlocked or not; absent when it does not say.
+std::optional<bool> Holds(const std::string& name, GCancellable* cancellable) {
+    GError* error = nullptr;
+    GList* items = secret_password_search_sync(&kByName, SECRET_SEARCH_ALL, cancellable, &error, kNameAttribute,
+                                               name.c_str(), nullptr);
+    const bool holds = items != nullptr;
+    g_list_free_full(items, g_object_unref);
+    if (!error) return holds;
+    g_error_free(error);
+    return std::nullopt;
+}
+
 Question LookingUp(std::string name) {
-    return [name = std::move(name)](GCancellable* cancellable) {
+    return [name = std::move(name)](GCancellable* cancellable) -> Lookup {
+        GError* error = nullptr;
         const std::unique_ptr<gchar, decltype(&secret_password_free)> key(
-            secret_password_lookup_sync(&kSchema, cancellable, nullptr, kNameAttribute, name.c_str(), nullptr),
+            secret_password_lookup_sync(&kByName, cancellable, &error, kNameAttribute, name.c_str(), nullptr),
             secret_password_free);
-        return key ? std::optional<std::string>(key.get()) : std::nullopt;
+        if (key) return {.key = key.get(), .miss = Miss::None};
+        if (error) {
+            g_error_free(error);
+            return {.miss = Miss::Locked};
+        }
+        // A store whose unlocking was cancelled finds nothing either: only one that holds no such item has lost it.
+        return {.miss = Holds(name, cancellable) == false ? Miss::Gone : Miss::Locked};
     };
 }
 
@@ -153,22 +200,27 @@ const std::string& Remember(const std::string& name, const std::string& key) {
 Task<std::string> KeyStore::Add(std::string key) {
     std::random_device entropy;
     std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
-    const bool onDesktop = Device::HasKeyStore() && (co_await AskDesktop(Storing(name, key))).has_value();
+    const bool onDesktop = Device::HasKeyStore() && (co_await AskDesktop(Storing(name, key))).key.has_value();
     if (!onDesktop) AddToFolder(name, key);
     Remember(name, key);
     co_return name;
 }
 
 Task<std::optional<std::string>> KeyStore::Find(std::string name) {
+    co_return (co_await Look(std::move(name))).key;
+}
+
+Task<KeyStore::Lookup> KeyStore::Look(std::string name) {
     // The name is read from stored data, and becomes part of a path.
-    if (name.empty() || name.find_first_not_of("0123456789abcdef") != std::string::npos) co_return std::nullopt;
-    if (const auto found = known->find(name); found != known->end()) co_return found->second;
-    std::string key;
-    if (std::ifstream(Folder() / name) >> key) co_return Remember(name, key);
-    if (!Device::HasKeyStore()) co_return std::nullopt;
-    std::optional<std::string> found = co_await AskDesktop(LookingUp(name));
-    if (found) Remember(name, *found);
-    co_return found;
+    if (name.empty() || name.find_first_not_of("0123456789abcdef") != std::string::npos) co_return Lookup{};
+    if (const auto found = known->find(name); found != known->end()) co_return Lookup{found->second, Miss::None};
+    const Lookup inFolder = ReadFromFolder(name);
+    if (inFolder.key) Remember(name, *inFolder.key);
+    if (inFolder.key || !Device::HasKeyStore()) co_return inFolder;
+    const Lookup onDesktop = co_await AskDesktop(LookingUp(name));
+    if (onDesktop.key) Remember(name, *onDesktop.key);
+    // A folder that cannot be read may hold the key that the desktop does not.
+    co_return onDesktop.miss == Miss::Gone ? inFolder : onDesktop;
 }
 
 bool KeyStore::IsAsking() {
@@ -179,6 +231,14 @@ bool KeyStore::IsAsking() {
 void KeyStore::WaitForAnswers() {
     std::unique_lock lock(Unsettled().lock);
     Unsettled().settled.wait(lock, [] { return Unsettled().open == 0; });
+}
+
+KeyStore::WithoutFrames::WithoutFrames() {
+    ++withoutFrames;
+}
+
+KeyStore::WithoutFrames::~WithoutFrames() {
+    --withoutFrames;
 }
 
 void KeyStore::SetPatience(std::chrono::milliseconds patience) {

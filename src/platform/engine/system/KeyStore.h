@@ -18,9 +18,38 @@ class KeyStore {
 public:
     static constexpr std::chrono::seconds kPatience{60};
 
+    /// A key looked up: the key, or why there is none.
+    struct Lookup {
+        enum class Miss {
+            /// Found.
+            None,
+            /// No store holds it: it cannot come back.
+            Gone,
+            /// The desktop's key store may hold it, but is locked, refuses or has not answered within the patience.
+            Locked,
+            /// Its file is there but cannot be read.
+            Unreadable,
+        };
+        std::optional<std::string> key;
+        Miss miss = Miss::Gone;
+
+        static bool IsOutOfReach(Miss miss) { return miss == Miss::Locked || miss == Miss::Unreadable; }
+    };
+
+    /// While one lives, the questions to the desktop's key store are awaited on this thread instead of over frames:
+    /// for the end of the game, when no frame runs any more. The patience still bounds each.
+    class WithoutFrames {
+    public:
+        WithoutFrames();
+        WithoutFrames(const WithoutFrames&) = delete;
+        ~WithoutFrames();
+    };
+
     /// Keeps the key, which is text, and gives its new name. Throws when it can be kept nowhere.
     static Task<std::string> Add(std::string key);
     static Task<std::optional<std::string>> Find(std::string name);
+    /// As `Find`, and tells a key that is gone from one that cannot be reached today.
+    static Task<Lookup> Look(std::string name);
 
     /// Whether the desktop's key store has been asked something that it has not answered yet.
     static bool IsAsking();
