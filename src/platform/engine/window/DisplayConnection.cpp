@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/engine/window/DisplayDeadline.h"
 #include "platform/engine/window/DisplayProbe.h"
 
 namespace tavrelle {
@@ -55,9 +56,13 @@ void RequireDesktop() {
         fmt::format("no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and {}", kNeedsDesktop));
 }
 
+std::string SilentLine(const std::string& display) {
+    return fmt::format("the display {} did not answer within {} seconds, and {}", display,
+                       DisplayConnection::kPatience.count(), kNeedsDesktop);
+}
+
 std::runtime_error Silent(const std::string& display) {
-    return std::runtime_error(fmt::format("the display {} did not answer within {} seconds, and {}", display,
-                                          DisplayConnection::kPatience.count(), kNeedsDesktop));
+    return std::runtime_error(SilentLine(display));
 }
 
 /// Asks the displays in the order that SDL tries them: the first that takes the connection is the one it would use.
@@ -109,7 +114,11 @@ DisplayConnection::DisplayConnection() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unreachable(SDL_GetError());
+    {
+        // A display that answered the first question may still stall the window system's own.
+        const DisplayDeadline deadline(kPatience, SilentLine(Displays()));
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unreachable(SDL_GetError());
+    }
     if (!IsOnDesktop()) {
         const std::string driver = SDL_GetCurrentVideoDriver();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
