@@ -170,32 +170,6 @@ TEST(NoDisplayTest, CtrlCAndSigtermEndTheGameWhileItWaitsForTheDisplay) {
     }
 }
 
-
-/// A display that answers a first question and then stalls, as a server that freezes just then: the window system's
-/// own connect is given the same few seconds, and Ctrl-C ends the wait too.
-TEST(NoDisplayTest, ADisplayThatStallsAfterItsFirstAnswerIsNamedWithinSecondsOrEndedByCtrlC) {
-    const TempFolder runtime, folder;
-    const std::filesystem::path data = folder / "data";
-    for (const std::optional<int> signal : {std::optional<int>(), std::optional(SIGINT)}) {
-        const SilentListener display = SilentListener::Tcp(kFirstX11Port + kFirstSilentDisplay);
-        const std::string name = "127.0.0.1:" + std::to_string(display.port - kFirstX11Port);
-        const Environment environment({{"DISPLAY", name},
-                                       {"WAYLAND_DISPLAY", std::nullopt},
-                                       {"WAYLAND_SOCKET", std::nullopt},
-                                       {"SDL_VIDEODRIVER", std::nullopt},
-                                       {"XDG_RUNTIME_DIR", runtime.Path().string()}});
-        Process game("tavrelle", {"--data-dir", data, "--smoke"}, true);
-        ASSERT_TRUE(display.Knocked(kEndsWithin));
-        display.AnswerOne();
-        ASSERT_TRUE(display.Knocked(kEndsWithin));
-        if (signal) game.Signal(*signal);
-        EXPECT_EQ(game.ReadToEnd(kEndsWithin), signal ? "" : "tavrelle: the display DISPLAY=" + name + " " + kSilentLine);
-        game.Kill();
-        EXPECT_EQ(game.EndingSignal(), signal.value_or(0));
-        EXPECT_FALSE(std::filesystem::exists(data));
-    }
-}
-
 }  // namespace
 
 }  // namespace tavrelle

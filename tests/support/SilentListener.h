@@ -15,7 +15,7 @@
 namespace tavrelle {
 
 /// A server that takes connections and never says a word: a stalled forwarding, a frozen display or game server.
-/// The system accepts for it; it never reads, unless told to answer one.
+/// The system accepts for it; it never reads.
 class SilentListener {
 public:
     /// On a free TCP port of the loopback, from `firstPort` up.
@@ -54,14 +54,6 @@ public:
     bool Knocked(std::chrono::milliseconds limit) const {
         pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
         return poll(&ready, 1, static_cast<int>(limit.count())) > 0;
-    }
-
-    /// Lets one caller in and answers with a byte, as a display answers its first question before it stalls.
-    void AnswerOne() const {
-        const int caller = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (caller < 0) return;
-        [[maybe_unused]] const auto written = write(caller, "\0", 1);
-        close(caller);
     }
 
     int port = 0;

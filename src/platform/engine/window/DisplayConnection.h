@@ -11,7 +11,8 @@ public:
     /// How long a display may take to answer before the game gives up on it.
     static constexpr std::chrono::seconds kPatience{5};
 
-    /// Throws, in one line that names the display, when no desktop can be reached or the display does not answer.
+    /// Throws, in one line that names the display, when no desktop can be reached; ends the process with such a line
+    /// when the display does not answer in time.
     DisplayConnection();
     DisplayConnection(const DisplayConnection&) = delete;
     ~DisplayConnection();
