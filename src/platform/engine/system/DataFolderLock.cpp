@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -24,15 +25,15 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     } while (locked != 0 && errno == EINTR);
     if (locked == 0) return;
     const int error = errno;
-    close(descriptor);
+    close(std::exchange(descriptor, -1));
     if (error == EWOULDBLOCK)
         throw std::runtime_error(fmt::format("the game is already running with the data folder {}", folder.string()));
-    throw std::filesystem::filesystem_error("cannot hold the data folder", folder,
-                                            std::error_code(error, std::generic_category()));
+    // A file system that keeps no locks (some network shares) does not keep the player from the game: it plays on
+    // without the hold.
 }
 
 DataFolderLock::~DataFolderLock() {
-    close(descriptor);
+    if (descriptor >= 0) close(descriptor);
 }
 
 }  // namespace tavrelle

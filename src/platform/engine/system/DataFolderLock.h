@@ -9,7 +9,8 @@ namespace tavrelle {
 /// no file behind.
 class DataFolderLock {
 public:
-    /// Makes the folder when it is missing; throws, having written nothing, when another copy holds it.
+    /// Makes the folder when it is missing; throws, having written nothing, when another copy holds it. On a file
+    /// system that keeps no locks, there is no hold.
     explicit DataFolderLock(const std::filesystem::path& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();
