@@ -99,6 +99,7 @@ TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
 /// The X display numbers from here on are far from any real one; display N listens on TCP port 6000 + N.
 constexpr int kFirstSilentDisplay = 4100;
 constexpr int kFirstX11Port = 6000;
+constexpr int kDisplaysTried = 100;
 constexpr const char* kSilentLine = "did not answer within 5 seconds, and the game needs a desktop session\n";
 
 /// An X display on a socket of no file, as the X library looks for first: `:N` then names it.
@@ -107,7 +108,7 @@ std::pair<SilentListener, int> SilentAbstractX11Display() {
         try {
             return {SilentListener::Local(std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number)), number};
         } catch (const std::runtime_error&) {
-            if (number > kFirstSilentDisplay + kFirstSilentDisplay) throw;
+            if (number >= kFirstSilentDisplay + kDisplaysTried) throw;
         }
     }
 }
