@@ -1,7 +1,10 @@
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 
 #include "support/Environment.h"
 #include "support/Process.h"
+#include "support/SilentListener.h"
 #include "support/TempFolder.h"
 
 namespace tavrelle {
@@ -67,6 +71,81 @@ TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
         EXPECT_EQ(game.ReadToEnd(kEndsWithin), terminal.said) << where;
         game.Kill();
         EXPECT_EQ(game.ExitStatus(), terminal.status) << where;
+    }
+}
+
+/// The X display numbers from here on are far from any real one; display N listens on TCP port 6000 + N.
+constexpr int kFirstSilentDisplay = 4100;
+constexpr int kFirstX11Port = 6000;
+constexpr int kDisplaysTried = 100;
+constexpr const char* kSilentLine = "did not answer within 5 seconds, and the game needs a desktop session\n";
+
+/// An X display on a socket of no file, as the X library looks for first: `:N` then names it.
+std::pair<SilentListener, int> SilentAbstractX11Display() {
+    for (int number = kFirstSilentDisplay;; ++number) {
+        try {
+            return {SilentListener::Local(std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number)), number};
+        } catch (const std::runtime_error&) {
+            if (number >= kFirstSilentDisplay + kDisplaysTried) throw;
+        }
+    }
+}
+
+struct SilentDisplay {
+    std::optional<std::string> x11;
+    std::optional<std::string> wayland;
+    std::string said;
+};
+
+/// A display that takes the connection and never answers: a stalled X forwarding, a frozen X server or compositor.
+/// The game names it and ends within a few seconds; nor does a game that cannot be seen make its data folder.
+TEST(NoDisplayTest, ADisplayThatNeverAnswersIsNamedWithinSecondsAndTheDataFolderIsLeftUnmade) {
+    const TempFolder runtime, folder;
+    const SilentListener tcp = SilentListener::Tcp(kFirstX11Port + kFirstSilentDisplay);
+    const auto [local, localNumber] = SilentAbstractX11Display();
+    const SilentListener compositor = SilentListener::Local(folder / "compositor");
+    const std::string overTcp = "127.0.0.1:" + std::to_string(tcp.port - kFirstX11Port);
+    const std::string onThisMachine = ":" + std::to_string(localNumber);
+    const std::string wayland = (folder / "compositor").string();
+    const std::vector<SilentDisplay> displays{
+        {overTcp, std::nullopt, "tavrelle: the display DISPLAY=" + overTcp + " " + kSilentLine},
+        {onThisMachine, std::nullopt, "tavrelle: the display DISPLAY=" + onThisMachine + " " + kSilentLine},
+        {std::nullopt, wayland, "tavrelle: the display WAYLAND_DISPLAY=" + wayland + " " + kSilentLine},
+        {std::nullopt, std::nullopt,
+         "tavrelle: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the game needs a desktop session\n"},
+    };
+    const std::filesystem::path data = folder / "data";
+    for (const SilentDisplay& display : displays) {
+        const Environment environment({{"DISPLAY", display.x11},
+                                       {"WAYLAND_DISPLAY", display.wayland},
+                                       {"WAYLAND_SOCKET", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"XDG_RUNTIME_DIR", runtime.Path().string()}});
+        Process game("tavrelle", {"--data-dir", data, "--smoke"}, true);
+        EXPECT_EQ(game.ReadToEnd(kEndsWithin), display.said);
+        game.Kill();
+        EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE) << display.said;
+        EXPECT_FALSE(std::filesystem::exists(data)) << display.said;
+    }
+}
+
+/// Ctrl-C and SIGTERM end a game that waits for a display that never answers, as they end any program.
+TEST(NoDisplayTest, CtrlCAndSigtermEndTheGameWhileItWaitsForTheDisplay) {
+    const TempFolder runtime, data;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // A new one each time: a knock of the copy before would still be at the door.
+        const SilentListener display = SilentListener::Tcp(kFirstX11Port + kFirstSilentDisplay);
+        const Environment environment({{"DISPLAY", "127.0.0.1:" + std::to_string(display.port - kFirstX11Port)},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"WAYLAND_SOCKET", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"XDG_RUNTIME_DIR", runtime.Path().string()}});
+        Process game("tavrelle", {"--data-dir", data.Path(), "--smoke"}, true);
+        ASSERT_TRUE(display.Knocked(kEndsWithin)) << signal;
+        game.Signal(signal);
+        EXPECT_EQ(game.ReadToEnd(kEndsWithin), "") << signal;
+        game.Kill();
+        EXPECT_EQ(game.EndingSignal(), signal);
     }
 }
 

@@ -8,10 +8,12 @@
 
 namespace tavrelle {
 
-/// Sets or clears variables of this process's environment, which the program it starts inherits, for a while.
+/// Sets or clears variables of this process's environment, which the programs that it starts inherit, for a while.
 class Environment {
 public:
-    explicit Environment(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+    using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+    explicit Environment(const Changes& changes) {
         for (const auto& [name, value] : changes) {
             const char* before = std::getenv(name.c_str());
             saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
@@ -28,7 +30,7 @@ private:
         value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    Changes saved;
 };
 
 }  // namespace tavrelle

@@ -88,16 +88,21 @@ public:
 
     /// Waits for the program to end and returns its exit status; -1 when a signal ended it.
     int ExitStatus() {
-        if (pid == 0) return -1;
-        close(std::exchange(input, -1));
-        int status = 0;
-        waitpid(std::exchange(pid, 0), &status, 0);
+        const int status = WaitForEnd();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Waits for the program to end and returns the signal that ended it; 0 when it exited.
+    int EndingSignal() {
+        const int status = WaitForEnd();
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+
     /// kill -9
-    void Kill() const {
-        if (pid != 0) kill(pid, SIGKILL);
+    void Kill() const { Signal(SIGKILL); }
+
+    void Signal(int signal) const {
+        if (pid != 0) kill(pid, signal);
     }
 
     /// Ends the program's input, waits for it to exit, and returns whether it did so with success.
@@ -111,6 +116,15 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 4096;
+
+    /// The raw status of waitpid, or one of a program that a signal ended when it is not running.
+    int WaitForEnd() {
+        if (pid == 0) return SIGKILL;
+        close(std::exchange(input, -1));
+        int status = 0;
+        waitpid(std::exchange(pid, 0), &status, 0);
+        return status;
+    }
 
     pid_t pid = 0;
     int input = -1;

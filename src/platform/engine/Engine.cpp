@@ -16,9 +16,12 @@
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/system/DataFolderLock.h"
 #include "platform/engine/system/Device.h"
+#include "platform/engine/system/EndSignals.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/engine/web/Web.h"
+#include "platform/engine/window/DisplayConnection.h"
 
 namespace tavrelle {
 
@@ -30,6 +33,8 @@ constexpr Color kLetterbox = Color::Rgb(0x05070C);
 constexpr float kLongestFrame = 1.F / 3;
 /// Start-up takes a few frames before it first draws; a start that draws nothing is paced after these.
 constexpr int kMostUnpacedFrames = 10;
+/// A game ended by a signal exits as a shell reports a program that the signal killed.
+constexpr int kSignalledExit = 128;
 
 Engine* current = nullptr;
 
@@ -37,7 +42,9 @@ Engine* current = nullptr;
 
 Engine::Engine(const Options& options) {
     if (current) throw std::logic_error("an engine is running already");
-    std::filesystem::create_directories(options.dataFolder);
+    // A game that cannot be seen, or that another copy of the game is playing, leaves the data folder as it was.
+    if (!options.headless) displayConnection = std::make_unique<DisplayConnection>();
+    dataFolderLock = std::make_unique<DataFolderLock>(options.dataFolder);
     Device::Attach(options.dataFolder, !options.headless, !options.headless || options.keyStoreWhenHeadless);
     Resources::SetRoot(options.resourceFolder);
     Preferences::Open(options.dataFolder / "preferences.sqlite");
@@ -70,6 +77,7 @@ int Engine::Run() {
     const auto elapsed = [&] { return std::chrono::duration<float>(Clock::now() - frameStart).count(); };
     bool hasDrawn = false;
     int framesUndrawn = 0;
+    const EndSignals::Loop endSignals;
     while (!Device::ExitCode()) {
         const float seconds = std::min(elapsed(), kLongestFrame);
         frameStart = Clock::now();
@@ -84,6 +92,7 @@ int Engine::Run() {
         do {
             for (const InputEvent& event : window->WaitForInput(period - elapsed())) Handle(event);
         } while (elapsed() < period);
+        if (const auto signal = EndSignals::Asked()) Device::Quit(kSignalledExit + *signal);
     }
     return *Device::ExitCode();
 }

@@ -14,6 +14,9 @@
 
 namespace tavrelle {
 
+class DataFolderLock;
+class DisplayConnection;
+
 /// One run of the game: the window, the frame loop, and the lifetime of all static state. One exists at a time.
 class Engine {
 public:
@@ -65,6 +68,9 @@ private:
     void FollowWindowSize();
     void Draw();
 
+    // Declared first, to be let go last.
+    std::unique_ptr<DisplayConnection> displayConnection;
+    std::unique_ptr<DataFolderLock> dataFolderLock;
     std::unique_ptr<Window> window;
     Display* display = nullptr;
     PixelSize windowSize{};

@@ -1,24 +1,20 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
-#include <fmt/format.h>
 #include <utf8.h>
 
 #include "platform/engine/graphics/Canvas.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/graphics/Sdl.h"
 #include "platform/engine/system/Device.h"
+#include "platform/engine/window/DisplayConnection.h"
 #include "platform/engine/window/Input.h"
 #include "platform/engine/window/Window.h"
 
@@ -30,74 +26,9 @@ constexpr PixelSize kSmallestSize{180, 360};
 constexpr int kTallestAtOpening = 1440;
 constexpr float kShareOfDisplay = 0.92F;
 
-constexpr const char* kNeedsDesktop = "the game needs a desktop session";
-
 /// What Shift makes of the keys that are not letters, on the keyboard that Chinese players use.
 constexpr std::string_view kUnshifted = "`1234567890-=[]\\;',./";
 constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-/// Whether a Wayland compositor may be listening where the client library looks when WAYLAND_DISPLAY is not set.
-bool HasDefaultWaylandSocket() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code unreadable;
-    return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", unreadable);
-}
-
-/// Refuses to start where no desktop can be reached, before SDL falls back to drawing where nobody sees it.
-/// A video driver named in SDL_VIDEODRIVER is taken as asked for.
-void RequireDesktop() {
-    if (IsSet("SDL_VIDEODRIVER")) return;
-    const bool mayHaveWayland = IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET") || HasDefaultWaylandSocket();
-    // Spares the player the Wayland library's own complaint when only X can be there.
-    if (!mayHaveWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (mayHaveWayland || IsSet("DISPLAY")) return;
-    throw std::runtime_error(
-        fmt::format("no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and {}", kNeedsDesktop));
-}
-
-/// Whether SDL has come to a real desktop rather than one of its stand-ins.
-bool IsOnDesktop() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return driver == "x11" || driver == "wayland" || IsSet("SDL_VIDEODRIVER");
-}
-
-std::string Displays() {
-    std::string named;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (IsSet(variable))
-            named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, std::getenv(variable));
-    }
-    return named.empty() ? "the default Wayland display" : named;
-}
-
-std::runtime_error Unreachable(const std::string& why) {
-    return std::runtime_error(fmt::format("cannot reach the display {} ({}), and {}", Displays(), why, kNeedsDesktop));
-}
-
-/// SDL's video subsystem, for as long as the object lives.
-struct Video {
-    Video() {
-        RequireDesktop();
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-        // A composition comes whole and with its cursor, however long it is, rather than in pieces without one.
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unreachable(SDL_GetError());
-        if (!IsOnDesktop()) {
-            const std::string driver = SDL_GetCurrentVideoDriver();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw Unreachable("only the " + driver + " video driver is left");
-        }
-    }
-    Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
 
 PixelSize SizeThatFitsDisplay() {
     SDL_Rect usable{0, 0, 0, kTallestAtOpening};
@@ -249,7 +180,7 @@ private:
         return std::nullopt;
     }
 
-    Video video;
+    DisplayConnection display;
     WindowPtr window;
     RendererPtr renderer;
     std::unique_ptr<Canvas> canvas;

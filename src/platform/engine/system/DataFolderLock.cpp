@@ -1,0 +1,39 @@
+#include "platform/engine/system/DataFolderLock.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tavrelle {
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    // Close-on-exec: a browser that the game opens must not hold the folder after the game has ended.
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::filesystem::filesystem_error("cannot open the data folder", folder,
+                                                std::error_code(errno, std::generic_category()));
+    int locked = 0;
+    do {
+        locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return;
+    const int error = errno;
+    close(std::exchange(descriptor, -1));
+    if (error == EWOULDBLOCK)
+        throw std::runtime_error(fmt::format("the game is already running with the data folder {}", folder.string()));
+    // A file system that keeps no locks (some network shares) does not keep the player from the game: it plays on
+    // without the hold.
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace tavrelle

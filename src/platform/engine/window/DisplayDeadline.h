@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace tavrelle {
+
+/// A time limit on a call into the window system that cannot be given one: past it, the process ends with the line
+/// it was given. The call may have the display's lock or be deep in a library, so nothing is unwound; nothing of the
+/// game is running yet to be lost.
+class DisplayDeadline {
+public:
+    DisplayDeadline(std::chrono::milliseconds limit, std::string line);
+    DisplayDeadline(const DisplayDeadline&) = delete;
+    /// The call has come back in time.
+    ~DisplayDeadline();
+
+private:
+    void Watch(std::chrono::milliseconds limit, const std::string& line);
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watcher;
+};
+
+}  // namespace tavrelle
