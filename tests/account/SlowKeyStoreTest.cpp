@@ -9,6 +9,7 @@
 
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
+#include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
@@ -25,6 +26,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::Pair;
 namespace fs = std::filesystem;
 
@@ -136,6 +138,28 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyKeptInTheFolder
     WaitFor("Menu");
     EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
     EXPECT_THAT(store.Secrets(), IsEmpty());
+}
+
+/// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past the
+/// time that leaves it does not cost the player the account: the key goes to the folder, as when the patience is out.
+TEST_F(SlowKeyStoreTest, AnEndThatMustComeSoonKeepsTheAccountThoughTheStoreNeverAnswers) {
+    constexpr auto kSoon = 1s;
+    QuickPlayIntoTheHeldStore();
+    const std::string visitor = StoredAccount();
+    ASSERT_THAT(visitor, Not(IsEmpty()));
+    const ScopeGuard unbounded([] { KeyStore::AnswerBy(std::nullopt); });
+    const auto asked = std::chrono::steady_clock::now();
+    KeyStore::AnswerBy(asked + kSoon);
+    Stop();
+    // Far within the patience, which the store would otherwise be given.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, KeyStore::kPatience / 4);
+    KeyStore::AnswerBy(std::nullopt);
+
+    // The key is read from its folder, and the store, still silent, is not asked.
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(StoredAccount(), visitor);
+    EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
 }
 
 TEST_F(SlowKeyStoreTest, QuickPlayOnAStoreThatStaysLockedMakesNoNewVisitorAndTheSameOneComesBackOnceItOpens) {

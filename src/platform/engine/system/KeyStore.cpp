@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -47,6 +48,7 @@ struct Questions {
     std::condition_variable settled;
     int open = 0;
     std::chrono::milliseconds patience = KeyStore::kPatience;
+    std::optional<std::chrono::steady_clock::time_point> answerBy;
 };
 
 /// How many `KeyStore::WithoutFrames` live; only the main thread counts them.
@@ -98,14 +100,19 @@ public:
 
 private:
     void Watch() {
-        const std::chrono::milliseconds patience = [] {
+        const auto [patience, answerBy] = [] {
             const std::scoped_lock lock(Unsettled().lock);
-            return Unsettled().patience;
+            return std::pair(Unsettled().patience, Unsettled().answerBy);
         }();
+        // No later than the time set for every question, if one is.
+        const auto within = [answerBy](std::chrono::milliseconds wait) {
+            const auto end = std::chrono::steady_clock::now() + wait;
+            return answerBy ? std::min(end, *answerBy) : end;
+        };
         std::unique_lock lock(this->lock);
-        if (!changed.wait_for(lock, patience, [this] { return answered; })) {
+        if (!changed.wait_until(lock, within(patience), [this] { return answered; })) {
             g_cancellable_cancel(cancellable.get());
-            changed.wait_for(lock, kGrace, [this] { return answered; });
+            changed.wait_until(lock, within(kGrace), [this] { return answered; });
         }
         settled = true;
         changed.notify_all();
@@ -244,6 +251,11 @@ KeyStore::WithoutFrames::~WithoutFrames() {
 void KeyStore::SetPatience(std::chrono::milliseconds patience) {
     const std::scoped_lock lock(Unsettled().lock);
     Unsettled().patience = patience;
+}
+
+void KeyStore::AnswerBy(std::optional<std::chrono::steady_clock::time_point> time) {
+    const std::scoped_lock lock(Unsettled().lock);
+    Unsettled().answerBy = time;
 }
 
 }  // namespace tavrelle

@@ -57,6 +57,9 @@ public:
     /// bounds.
     static void WaitForAnswers();
     static void SetPatience(std::chrono::milliseconds patience);
+    /// Gives every question asked from now on until then at the latest, patience or not; none lifts the bound. For an
+    /// end that must come soon, when a store that has not answered in time counts as absent as ever.
+    static void AnswerBy(std::optional<std::chrono::steady_clock::time_point> time);
 };
 
 }  // namespace tavrelle
