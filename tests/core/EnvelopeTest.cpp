@@ -67,6 +67,18 @@ protected:
         Await(BaseController::Post(request.SetShowLock(false)));
         return fmt::format("{}", fmt::join(happened, "; "));
     }
+    /// The outcome of each call that a gateway answers with 502 and that page, of that content type.
+    std::vector<std::string> OutcomesOfGatewayPages(const std::vector<std::pair<std::string, std::string>>& pages) {
+        std::vector<std::string> outcomes;
+        for (const auto& [contentType, page] : pages) {
+            remote.Answer([&](const httplib::Request&, httplib::Response& response) {
+                response.status = 502;
+                response.set_content(page, contentType);
+            });
+            outcomes.push_back(Outcome(Request(remote.Url())));
+        }
+        return outcomes;
+    }
     /// The outcome of a call that the server answers with that text.
     std::string Outcome(const std::string& reply) {
         remote.Answer(200, reply);
@@ -215,14 +227,7 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadInTheCharsetThatItsReplyOrItNames) {
         {"text/html; charset=iso-8859-1", "<html><title>\x93ouvert\x94 \x80 5</title></html>"},
         {"text/html", "<html><meta charset=gbk><!-- " + gbkComment + " --><title>" + gbk + "</title></html>"},
     };
-    std::vector<std::string> outcomes;
-    for (const auto& [contentType, page] : pages) {
-        remote.Answer([&](const httplib::Request&, httplib::Response& response) {
-            response.status = 502;
-            response.set_content(page, contentType);
-        });
-        outcomes.push_back(Outcome(Request(remote.Url())));
-    }
+    const std::vector<std::string> outcomes = OutcomesOfGatewayPages(pages);
     EXPECT_THAT(
         outcomes,
         ElementsAre("error 502; tip 服务器维护中", "error 502; tip 服务器维护中", "error 502; tip 服务器维护中𠀀",
@@ -256,14 +261,7 @@ TEST_F(EnvelopeTest, AnErrorPageIsReadOnlyInACharsetThatReadsItsMarkupAsASCII) {
         {"text/html", "<html><meta charset=shift_jis><title>\x83\x51\x81\x5B\x83\x67 down</title>"},
         {"text/html", "<html><title>Gateway&#x85;&#133;&#1;down&#x9f;</title>"},
     };
-    std::vector<std::string> outcomes;
-    for (const auto& [contentType, page] : pages) {
-        remote.Answer([&](const httplib::Request&, httplib::Response& response) {
-            response.status = 502;
-            response.set_content(page, contentType);
-        });
-        outcomes.push_back(Outcome(Request(remote.Url())));
-    }
+    const std::vector<std::string> outcomes = OutcomesOfGatewayPages(pages);
     const std::string maintenance = "error 502; tip 服务器维护中";
     EXPECT_THAT(outcomes,
                 ElementsAre(maintenance, maintenance, maintenance, maintenance, maintenance, maintenance, maintenance,
