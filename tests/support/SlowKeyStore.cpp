@@ -94,11 +94,46 @@ std::filesystem::path WriteBusConfiguration(const TempFolder& folder) {
 }  // namespace
 
 SlowKeyStore::SlowKeyStore()
+    : service([]() -> Service& {
+          static Service shared;
+          return shared;
+      }()) {
+    if (const char* before = std::getenv(kBusVariable)) previousBus = before;
+    setenv(kBusVariable, service.Address().c_str(), 1);
+    // The game's key store client is to look for the store on this bus, and not keep what it found elsewhere.
+    secret_service_disconnect();
+}
+
+SlowKeyStore::~SlowKeyStore() {
+    service.Reset();
+    secret_service_disconnect();
+    previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
+}
+
+void SlowKeyStore::Hold() {
+    service.Hold();
+}
+
+void SlowKeyStore::Release(Answer answer) {
+    service.Release(answer);
+}
+
+bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
+    return service.AwaitHeldCall(limit);
+}
+
+int SlowKeyStore::HeldCalls() {
+    return service.HeldCalls();
+}
+
+std::map<std::string, std::string> SlowKeyStore::Secrets() {
+    return service.Secrets();
+}
+
+SlowKeyStore::Service::Service()
     : bus("/usr/bin/dbus-daemon",
           {"--nofork", "--print-address", "--config-file=" + WriteBusConfiguration(busFolder).string()}),
       address(bus.ReadLine().value_or("")) {
-    if (const char* before = std::getenv(kBusVariable)) previousBus = before;
-    setenv(kBusVariable, address.c_str(), 1);
     context = g_main_context_new();
     loop = g_main_loop_new(context, false);
     server = std::thread([this] { Serve(); });
@@ -107,18 +142,27 @@ SlowKeyStore::SlowKeyStore()
     if (!connection) throw std::runtime_error("the stand-in key store cannot reach its bus");
 }
 
-SlowKeyStore::~SlowKeyStore() {
-    Release(Answer::Refuses);
-    // The game's key store client stays tied to the bus that goes now.
-    secret_service_disconnect();
+SlowKeyStore::Service::~Service() {
+    Reset();
     g_main_loop_quit(loop);
     server.join();
     g_main_loop_unref(loop);
     g_main_context_unref(context);
-    previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
 }
 
-void SlowKeyStore::Serve() {
+void SlowKeyStore::Service::Reset() {
+    Release(Answer::Refuses);
+    const std::scoped_lock locked(lock);
+    answer = Answer::Keeps;
+    items.clear();
+    // A hold of the test before is not to end one of the next.
+    for (GSource* source : std::exchange(patience, {})) {
+        g_source_destroy(source);
+        g_source_unref(source);
+    }
+}
+
+void SlowKeyStore::Service::Serve() {
     g_main_context_push_thread_default(context);
     GDBusConnection* opened = g_dbus_connection_new_for_address_sync(
         address.c_str(),
@@ -149,10 +193,10 @@ void SlowKeyStore::Serve() {
     g_main_context_pop_thread_default(context);
 }
 
-void SlowKeyStore::OnCall(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
-                          const char* /*interface*/, const char* method, GVariant* parameters,
-                          GDBusMethodInvocation* invocation, void* self) {
-    auto& store = *static_cast<SlowKeyStore*>(self);
+void SlowKeyStore::Service::OnCall(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
+                                   const char* /*interface*/, const char* method, GVariant* parameters,
+                                   GDBusMethodInvocation* invocation, void* self) {
+    auto& store = *static_cast<Service*>(self);
     const std::scoped_lock locked(store.lock);
     const Call call{invocation, method, g_variant_ref(parameters)};
     if (store.holds) {
@@ -161,28 +205,28 @@ void SlowKeyStore::OnCall(GDBusConnection* /*connection*/, const char* /*sender*
         GSource* patience = g_timeout_source_new_seconds(kLongestHold);
         g_source_set_callback(patience, AnswerAtLast, self, nullptr);
         g_source_attach(patience, store.context);
-        g_source_unref(patience);
+        store.patience.push_back(patience);
     } else {
         store.Respond(call);
     }
 }
 
-int SlowKeyStore::AnswerAtLast(void* self) {
-    auto& store = *static_cast<SlowKeyStore*>(self);
+int SlowKeyStore::Service::AnswerAtLast(void* self) {
+    auto& store = *static_cast<Service*>(self);
     const std::scoped_lock locked(store.lock);
     for (const Call& call : std::exchange(store.held, {})) store.Respond(call);
     return G_SOURCE_REMOVE;
 }
 
-GVariant* SlowKeyStore::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
-                                   const char* /*interface*/, const char* property, GError** /*error*/,
-                                   void* /*self*/) {
+GVariant* SlowKeyStore::Service::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/,
+                                            const char* /*path*/, const char* /*interface*/, const char* property,
+                                            GError** /*error*/, void* /*self*/) {
     if (std::string_view(property) == "Locked") return g_variant_new_boolean(false);
     const char* collections[] = {kCollectionPath};
     return g_variant_new_objv(collections, 1);
 }
 
-void SlowKeyStore::Respond(const Call& call) {
+void SlowKeyStore::Service::Respond(const Call& call) {
     GVariant* in = call.parameters;
     const auto child = [in](std::size_t index) { return g_variant_get_child_value(in, index); };
     GVariant* out = nullptr;
@@ -223,7 +267,7 @@ void SlowKeyStore::Respond(const Call& call) {
     g_variant_unref(call.parameters);
 }
 
-GVariant* SlowKeyStore::Search(GVariant* attributes) {
+GVariant* SlowKeyStore::Service::Search(GVariant* attributes) {
     const auto wanted = Attributes(attributes);
     GVariantBuilder found;
     g_variant_builder_init(&found, G_VARIANT_TYPE("ao"));
@@ -238,7 +282,7 @@ GVariant* SlowKeyStore::Search(GVariant* attributes) {
     return g_variant_new("(aoao)", &found, nullptr);
 }
 
-GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
+GVariant* SlowKeyStore::Service::Keep(GVariant* properties, GVariant* secret) {
     Item item;
     if (GVariant* attributes =
             g_variant_lookup_value(properties, "org.freedesktop.Secret.Item.Attributes", G_VARIANT_TYPE("a{ss}"))) {
@@ -254,7 +298,7 @@ GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
     return g_variant_new("(oo)", ItemPath(items.size() - 1).c_str(), kNoPrompt);
 }
 
-GVariant* SlowKeyStore::Reveal(GVariant* wanted, GVariant* session) {
+GVariant* SlowKeyStore::Service::Reveal(GVariant* wanted, GVariant* session) {
     GVariantBuilder secrets;
     g_variant_builder_init(&secrets, G_VARIANT_TYPE("a{o(oayays)}"));
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -272,29 +316,29 @@ GVariant* SlowKeyStore::Reveal(GVariant* wanted, GVariant* session) {
     return g_variant_new("(a{o(oayays)})", &secrets);
 }
 
-void SlowKeyStore::Hold() {
+void SlowKeyStore::Service::Hold() {
     const std::scoped_lock locked(lock);
     holds = true;
 }
 
-void SlowKeyStore::Release(Answer newAnswer) {
+void SlowKeyStore::Service::Release(Answer newAnswer) {
     const std::scoped_lock locked(lock);
     holds = false;
     answer = newAnswer;
     for (const Call& call : std::exchange(held, {})) Respond(call);
 }
 
-bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
+bool SlowKeyStore::Service::AwaitHeldCall(std::chrono::seconds limit) {
     std::unique_lock waiting(lock);
     return changed.wait_for(waiting, limit, [this] { return !held.empty(); });
 }
 
-int SlowKeyStore::HeldCalls() {
+int SlowKeyStore::Service::HeldCalls() {
     const std::scoped_lock locked(lock);
     return static_cast<int>(held.size());
 }
 
-std::map<std::string, std::string> SlowKeyStore::Secrets() {
+std::map<std::string, std::string> SlowKeyStore::Service::Secrets() {
     const std::scoped_lock locked(lock);
     std::map<std::string, std::string> secrets;
     for (const Item& item : items) {

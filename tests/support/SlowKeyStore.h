@@ -20,7 +20,9 @@ namespace tavrelle {
 /// the test likes: a keyring whose prompt waits for the player, or a slow bus. It speaks as much of the desktop's
 /// Secret Service as keeping a password and looking it up take, with the plain transfer of secrets.
 ///
-/// Make it before anything in the process reaches the session bus: it becomes this process's session bus.
+/// Make it before anything in the process reaches the session bus: it becomes this process's session bus while it
+/// lives. The bus and the store behind it stay for the next test, since what the game has asked on a bus stays tied to
+/// it for the rest of the process; each test finds the store empty and answering at once.
 class SlowKeyStore {
 public:
     enum class Answer { Keeps, Refuses };
@@ -37,6 +39,29 @@ public:
     bool AwaitHeldCall(std::chrono::seconds limit = std::chrono::seconds(30));
     int HeldCalls();
     /// The secret kept under each name.
+    std::map<std::string, std::string> Secrets();
+
+private:
+    class Service;
+
+    Service& service;
+    std::optional<std::string> previousBus;
+};
+
+/// The stand-in itself, with its bus, for the whole process.
+class SlowKeyStore::Service {
+public:
+    Service();
+    Service(const Service&) = delete;
+    ~Service();
+
+    const std::string& Address() const { return address; }
+    /// Forgets what it keeps, answers what waits by refusing, and from now on answers at once.
+    void Reset();
+    void Hold();
+    void Release(Answer answer);
+    bool AwaitHeldCall(std::chrono::seconds limit);
+    int HeldCalls();
     std::map<std::string, std::string> Secrets();
 
 private:
@@ -65,7 +90,6 @@ private:
     TempFolder busFolder;
     Process bus;
     const std::string address;
-    std::optional<std::string> previousBus;
     GMainContext* context = nullptr;
     GMainLoop* loop = nullptr;
     GDBusConnection* connection = nullptr;
@@ -77,6 +101,8 @@ private:
     bool holds = false;
     Answer answer = Answer::Keeps;
     std::vector<Call> held;
+    /// What answers the held calls at last, since the last reset.
+    std::vector<GSource*> patience;
     std::vector<Item> items;
 };
 
