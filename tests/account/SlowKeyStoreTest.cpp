@@ -61,6 +61,20 @@ protected:
         EXPECT_FALSE(Sees("Menu"));
     }
 
+    /// Logs out and back in while the store holds its answers, and sees that it has not been asked.
+    void ExpectTheNextLoginNotToAskTheStore() {
+        driver->Settle();
+        store.Hold();
+        try {
+            LogOutAndBackIn();
+        } catch (const DriverError& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_EQ(store.HeldCalls(), 0) << "The key store was asked again for a key of this run.";
+        store.Release();
+        WaitFor("Menu");
+    }
+
     std::string KeyName() { return Preferences::GetString("USERSDATA.key"); }
 
     SlowKeyStore store;
@@ -75,6 +89,8 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     const std::string playerId = Model().GetPlayerId();
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+    // The key just kept is remembered for the run: the next login keeps the account without asking the store again.
+    ExpectTheNextLoginNotToAskTheStore();
 
     // The next start asks the store for the key, which waits for the player to unlock it.
     store.Hold();
@@ -87,12 +103,8 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_FALSE(fs::exists(dataFolder / "keys"));
 
-    // Once found, the key is not asked for again in that run: the next login keeps the account without the store.
-    driver->Settle();
-    store.Hold();
-    LogOutAndBackIn();
-    EXPECT_EQ(store.HeldCalls(), 0);
-    store.Release();
+    // Once found, the key is not asked for again in that run either.
+    ExpectTheNextLoginNotToAskTheStore();
 }
 
 TEST_F(SlowKeyStoreTest, AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn) {
