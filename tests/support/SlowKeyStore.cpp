@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <libsecret/secret.h>
 
 namespace tavrelle {
 
@@ -100,13 +99,10 @@ SlowKeyStore::SlowKeyStore()
       }()) {
     if (const char* before = std::getenv(kBusVariable)) previousBus = before;
     setenv(kBusVariable, service.Address().c_str(), 1);
-    // The game's key store client is to look for the store on this bus, and not keep what it found elsewhere.
-    secret_service_disconnect();
 }
 
 SlowKeyStore::~SlowKeyStore() {
     service.Reset();
-    secret_service_disconnect();
     previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
 }
 
