@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "account/users/UserModel.h"
+#include "core/models/GameModel.h"
+#include "platform/engine/run/Task.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
@@ -128,6 +131,21 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyKeptInTheFolder
     WaitFor("Menu");
     EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
     EXPECT_THAT(store.Secrets(), IsEmpty());
+}
+
+TEST_F(SlowKeyStoreTest, ASaveThatWaitsForTheStoreWhenThePlayerLogsOutKeepsNoneOfTheForgottenAccounts) {
+    Start();
+    store.Hold();
+    auto& users = GameModel::Get<UserModel>();
+    Task<> save = users.UpdateUsers("visitor", "only-way-in");
+    ASSERT_TRUE(store.AwaitHeldCall());
+    // As the settings popup does before the logout.
+    users.Logout();
+    store.Release();
+    driver->holdsClockForKeyStore = true;
+    while (!save.IsDone()) driver->Frame();
+    EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent") << "The forgotten visitor was written back.";
+    EXPECT_EQ(users.GetNowUser(), nullptr);
 }
 
 }  // namespace
