@@ -39,6 +39,10 @@ protected:
     }
     ~SlowKeyStoreTest() override { KeyStore::SetPatience(KeyStore::kPatience); }
 
+    void SetUp() override {
+        if (!store.IsReached()) GTEST_SKIP() << SlowKeyStore::kTiedElsewhere;
+    }
+
     /// Taps quick play on a store that holds its answers, and runs frames until the key store has been asked.
     void QuickPlayIntoTheHeldStore() {
         store.Hold();

@@ -126,6 +126,13 @@ std::map<std::string, std::string> SlowKeyStore::Secrets() {
     return service.Secrets();
 }
 
+bool SlowKeyStore::IsReached() const {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    const bool reached = bus && service.Guid() == g_dbus_connection_get_guid(bus);
+    if (bus) g_object_unref(bus);
+    return reached;
+}
+
 SlowKeyStore::Service::Service()
     : bus("/usr/bin/dbus-daemon",
           {"--nofork", "--print-address", "--config-file=" + WriteBusConfiguration(busFolder).string()}),

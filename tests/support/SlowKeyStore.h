@@ -40,6 +40,10 @@ public:
     int HeldCalls();
     /// The secret kept under each name.
     std::map<std::string, std::string> Secrets();
+    /// Whether the game's key store client reaches the stand-in: a process that has asked another key store before
+    /// stays tied to that one's bus.
+    bool IsReached() const;
+    static constexpr const char* kTiedElsewhere = "this process asked another key store before; run the test alone";
 
 private:
     class Service;
@@ -56,6 +60,8 @@ public:
     ~Service();
 
     const std::string& Address() const { return address; }
+    /// That of the bus, which every connection to it shares.
+    std::string Guid() const { return g_dbus_connection_get_guid(connection); }
     /// Forgets what it keeps, answers what waits by refusing, and from now on answers at once.
     void Reset();
     void Hold();
