@@ -10,6 +10,7 @@
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
 #include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/run/Task.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
@@ -45,6 +46,10 @@ protected:
     }
     ~SlowKeyStoreTest() override { KeyStore::SetPatience(KeyStore::kPatience); }
 
+    void SetUp() override {
+        if (!store.IsReached()) GTEST_SKIP() << SlowKeyStore::kTiedElsewhere;
+    }
+
     /// Taps quick play on a store that holds its answers, and runs frames until the key store has been asked.
     void QuickPlayIntoTheHeldStore() {
         store.Hold();
@@ -68,6 +73,20 @@ protected:
         EXPECT_GT(store.HeldCalls(), 0) << "The frames stood still until the key store answered.";
         EXPECT_NE(driver->Get(kSpinner).Rotation(), turned);
         EXPECT_FALSE(Sees("Menu"));
+    }
+
+    /// Logs out and back in while the store holds its answers, and sees that it has not been asked.
+    void ExpectTheNextLoginNotToAskTheStore() {
+        driver->Settle();
+        store.Hold();
+        try {
+            LogOutAndBackIn();
+        } catch (const DriverError& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_EQ(store.HeldCalls(), 0) << "The key store was asked again for a key of this run.";
+        store.Release();
+        WaitFor("Menu");
     }
 
     std::string KeyName() { return Preferences::GetString("USERSDATA.key"); }
@@ -97,6 +116,8 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     const std::string playerId = Model().GetPlayerId();
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+    // The key just kept is remembered for the run: the next login keeps the account without asking the store again.
+    ExpectTheNextLoginNotToAskTheStore();
 
     // The next start asks the store for the key, which waits for the player to unlock it.
     store.Hold();
@@ -109,12 +130,8 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_FALSE(fs::exists(dataFolder / "keys"));
 
-    // Once found, the key is not asked for again in that run: the next login keeps the account without the store.
-    driver->Settle();
-    store.Hold();
-    LogOutAndBackIn();
-    EXPECT_EQ(store.HeldCalls(), 0);
-    store.Release();
+    // Once found, the key is not asked for again in that run either.
+    ExpectTheNextLoginNotToAskTheStore();
 }
 
 TEST_F(SlowKeyStoreTest, AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn) {
@@ -239,6 +256,21 @@ TEST_F(SlowKeyStoreTest, AnAccountLoggedInWhileTheStoreStaysLockedDoesNotTakeThe
     EXPECT_EQ(StoredAccount(), visitor);
     ASSERT_EQ(Users().GetUsers().size(), 2);
     EXPECT_EQ(Users().GetUsers()[1]->account, "another") << "It can still be reached, by its name and password.";
+}
+
+TEST_F(SlowKeyStoreTest, ASaveThatWaitsForTheStoreWhenThePlayerLogsOutKeepsNoneOfTheForgottenAccounts) {
+    Start();
+    store.Hold();
+    auto& users = GameModel::Get<UserModel>();
+    Task<> save = users.UpdateUsers("visitor", "only-way-in");
+    ASSERT_TRUE(store.AwaitHeldCall());
+    // As the settings popup does before the logout.
+    users.Logout();
+    store.Release();
+    driver->holdsClockForKeyStore = true;
+    while (!save.IsDone()) driver->Frame();
+    EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent") << "The forgotten visitor was written back.";
+    EXPECT_EQ(users.GetNowUser(), nullptr);
 }
 
 }  // namespace

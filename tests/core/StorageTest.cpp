@@ -70,7 +70,7 @@ TEST_F(StorageTest, FilesAreReadWithTheirEncoding) {
 
 TEST_F(StorageTest, AFileThatTheDiskCannotTakeLeavesTheOldOneAsItWas) {
     const SmallDisk disk(64 << 10);
-    if (!disk.IsMounted()) GTEST_SKIP() << SmallDisk::kCannotMount;
+    if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
     FileHelper::CreateOrReplaceFile(disk / "kept", "the old file");
     disk.Fill();
     const std::string larger(16 << 10, 'n');

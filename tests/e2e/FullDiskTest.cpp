@@ -36,7 +36,7 @@ protected:
     static constexpr const char* kNoSpaceTip = "存储空间不足，账号未能保存，请清理空间";
 
     void SetUp() override {
-        if (!disk.IsMounted()) GTEST_SKIP() << SmallDisk::kCannotMount;
+        if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
         options.dataDir = disk / "data";
     }
 

@@ -36,9 +36,18 @@ struct Terminal {
     bool defaultWaylandSocket = false;
 };
 
-/// The game started from a terminal that reaches no desktop: over ssh, on a console, in a container.
+/// What the sanitizers are to say of the libraries' leaks: without a session bus the bus library keeps its complaint.
+std::string LeakOptions(const TempFolder& folder, bool drawsOffScreen) {
+    const std::filesystem::path suppressions = folder / "leaks.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    // What the drawing libraries keep until the end is theirs, not the game's.
+    return "print_suppressions=0:suppressions=" + suppressions.string() + (drawsOffScreen ? ":detect_leaks=0" : "");
+}
+
+/// The game started from a terminal that reaches no desktop: over ssh, on a console, in a container; with a session bus
+/// or without one.
 TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
-    const TempFolder runtime, runtimeWithSocket, data;
+    const TempFolder runtime, runtimeWithSocket, data, sanitizers;
     std::ofstream(runtimeWithSocket / "wayland-0").put('\0');
     const std::vector<Terminal> terminals{
         {std::nullopt,
@@ -62,8 +71,7 @@ TEST(NoDisplayTest, TheGameSaysThatItNeedsADesktopSessionAndEnds) {
              {"WAYLAND_DISPLAY", terminal.wayland},
              {"WAYLAND_SOCKET", std::nullopt},
              {"SDL_VIDEODRIVER", terminal.videoDriver},
-             // What the drawing libraries keep until the end is theirs, not the game's.
-             {"LSAN_OPTIONS", terminal.videoDriver ? std::optional<std::string>("detect_leaks=0") : std::nullopt},
+             {"LSAN_OPTIONS", LeakOptions(sanitizers, terminal.videoDriver.has_value())},
              {"XDG_RUNTIME_DIR", (terminal.defaultWaylandSocket ? runtimeWithSocket : runtime).Path().string()}});
         Process game("tavrelle", {"--data-dir", data.Path(), "--smoke"}, true);
         const std::string where =

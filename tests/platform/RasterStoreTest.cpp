@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "platform/engine/graphics/Color.h"
 #include "platform/engine/graphics/Geometry.h"
 #include "platform/engine/graphics/RasterStore.h"
+#include "platform/engine/system/WholeFile.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -63,6 +66,26 @@ pid_t Ended() {
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
+}
+
+/// The count in the name of the part file that this process makes next, whatever it has written before: a file is
+/// written in the folder, and the name of its part file seen as it is made.
+int NextPartCount(const fs::path& folder) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    WholeFile::Write(folder / "probe", "");
+    alignas(inotify_event) char events[4096];
+    const ssize_t length = read(watch, events, sizeof events);
+    close(watch);
+    const std::string prefix = fmt::format("probe.{}-", getpid());
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const std::string_view name = event->len > 0 ? std::string_view(event->name) : std::string_view();
+        if (name.starts_with(prefix) && name.ends_with(".part"))
+            return std::stoi(std::string(name.substr(prefix.size()))) + 1;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    throw std::runtime_error("the probe's part file was not seen");
 }
 
 /// The folder of kept pictures, in the data folder, belongs to the store; it touches nothing else there.
@@ -138,7 +161,8 @@ TEST_F(RasterStoreTest, APartFileIsMadeAfreshAndNeverWrittenThroughALink) {
     const fs::path file = RasterStore::FileOf(svg, kSize);
     fs::create_directories(Folder());
     std::ofstream(elsewhere / "victim") << "the player's own";
-    for (int count = 0; count < 4; ++count)
+    const int next = NextPartCount(elsewhere.Path());
+    for (int count = next; count < next + 4; ++count)
         fs::create_symlink(elsewhere / "victim", fmt::format("{}.{}-{}.part", file.string(), getpid(), count));
     Keep(svg);
     EXPECT_TRUE(ReadFile(elsewhere / "victim") == "the player's own");

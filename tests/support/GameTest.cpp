@@ -46,6 +46,8 @@ void GameTest::Start(const Action& prepare) {
     driver.emplace(options, [&] {
         Random::Seed(108);
         Time::SetWallClock(backend.now);
+        // The clock stands still while a request is open, and so does the request's time limit.
+        Web::SetLimitsOnGameClock(true);
         Observe();
         Call(prepare);
     });

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <libsecret/secret.h>
 
 namespace tavrelle {
 
@@ -95,11 +94,67 @@ std::filesystem::path WriteBusConfiguration(const TempFolder& folder) {
 }  // namespace
 
 SlowKeyStore::SlowKeyStore()
+    : service([]() -> Service& {
+          static Service shared;
+          return shared;
+      }()) {
+    if (const char* before = std::getenv(kBusVariable)) previousBus = before;
+    setenv(kBusVariable, service.Address().c_str(), 1);
+}
+
+SlowKeyStore::~SlowKeyStore() {
+    service.Reset();
+    previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
+}
+
+void SlowKeyStore::Hold() {
+    service.Hold();
+}
+
+void SlowKeyStore::Release(Answer answer) {
+    service.Release(answer);
+}
+
+bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
+    return service.AwaitHeldCall(limit);
+}
+
+int SlowKeyStore::HeldCalls() {
+    return service.HeldCalls();
+}
+
+std::map<std::string, std::string> SlowKeyStore::Secrets() {
+    return service.Secrets();
+}
+
+void SlowKeyStore::Forget() {
+    service.Forget();
+}
+
+void SlowKeyStore::Leave() {
+    service.Leave();
+}
+
+bool SlowKeyStore::IsReached() const {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    const bool reached = bus && service.Guid() == g_dbus_connection_get_guid(bus);
+    if (bus) g_object_unref(bus);
+    return reached;
+}
+
+/// Asks the bus for the key store's name, or gives it back.
+void CallBus(GDBusConnection* connection, const char* method, GVariant* parameters) {
+    GVariant* answer =
+        g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                    method, parameters, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    if (!answer) throw std::runtime_error(fmt::format("the stand-in key store's bus refused {}", method));
+    g_variant_unref(answer);
+}
+
+SlowKeyStore::Service::Service()
     : bus("/usr/bin/dbus-daemon",
           {"--nofork", "--print-address", "--config-file=" + WriteBusConfiguration(busFolder).string()}),
       address(bus.ReadLine().value_or("")) {
-    if (const char* before = std::getenv(kBusVariable)) previousBus = before;
-    setenv(kBusVariable, address.c_str(), 1);
     context = g_main_context_new();
     loop = g_main_loop_new(context, false);
     server = std::thread([this] { Serve(); });
@@ -108,18 +163,28 @@ SlowKeyStore::SlowKeyStore()
     if (!connection) throw std::runtime_error("the stand-in key store cannot reach its bus");
 }
 
-SlowKeyStore::~SlowKeyStore() {
-    Release(Answer::Refuses);
-    // The game's key store client stays tied to the bus that goes now.
-    secret_service_disconnect();
+SlowKeyStore::Service::~Service() {
+    Reset();
     g_main_loop_quit(loop);
     server.join();
     g_main_loop_unref(loop);
     g_main_context_unref(context);
-    previousBus ? setenv(kBusVariable, previousBus->c_str(), 1) : unsetenv(kBusVariable);
 }
 
-void SlowKeyStore::Serve() {
+void SlowKeyStore::Service::Reset() {
+    Release(Answer::Refuses);
+    const std::scoped_lock locked(lock);
+    answer = Answer::Keeps;
+    items.clear();
+    if (std::exchange(left, false)) CallBus(connection, "RequestName", g_variant_new("(su)", kName, 0U));
+    // A hold of the test before is not to end one of the next.
+    for (GSource* source : std::exchange(patience, {})) {
+        g_source_destroy(source);
+        g_source_unref(source);
+    }
+}
+
+void SlowKeyStore::Service::Serve() {
     g_main_context_push_thread_default(context);
     GDBusConnection* opened = g_dbus_connection_new_for_address_sync(
         address.c_str(),
@@ -132,10 +197,7 @@ void SlowKeyStore::Serve() {
         g_dbus_connection_register_object(opened, kServicePath, node->interfaces[0], &vtable, this, nullptr, nullptr);
         for (const char* path : {kCollectionPath, kDefaultPath})
             g_dbus_connection_register_object(opened, path, node->interfaces[1], &vtable, this, nullptr, nullptr);
-        GVariant* owned = g_dbus_connection_call_sync(
-            opened, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-            g_variant_new("(su)", kName, 0U), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-        if (owned) g_variant_unref(owned);
+        CallBus(opened, "RequestName", g_variant_new("(su)", kName, 0U));
     }
     {
         const std::scoped_lock locked(lock);
@@ -150,10 +212,10 @@ void SlowKeyStore::Serve() {
     g_main_context_pop_thread_default(context);
 }
 
-void SlowKeyStore::OnCall(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
-                          const char* /*interface*/, const char* method, GVariant* parameters,
-                          GDBusMethodInvocation* invocation, void* self) {
-    auto& store = *static_cast<SlowKeyStore*>(self);
+void SlowKeyStore::Service::OnCall(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
+                                   const char* /*interface*/, const char* method, GVariant* parameters,
+                                   GDBusMethodInvocation* invocation, void* self) {
+    auto& store = *static_cast<Service*>(self);
     const std::scoped_lock locked(store.lock);
     const Call call{invocation, method, g_variant_ref(parameters)};
     if (store.holds) {
@@ -162,22 +224,23 @@ void SlowKeyStore::OnCall(GDBusConnection* /*connection*/, const char* /*sender*
         GSource* patience = g_timeout_source_new_seconds(kLongestHold);
         g_source_set_callback(patience, AnswerAtLast, self, nullptr);
         g_source_attach(patience, store.context);
-        g_source_unref(patience);
+        store.patience.push_back(patience);
     } else {
         store.Respond(call);
     }
 }
 
-int SlowKeyStore::AnswerAtLast(void* self) {
-    auto& store = *static_cast<SlowKeyStore*>(self);
+int SlowKeyStore::Service::AnswerAtLast(void* self) {
+    auto& store = *static_cast<Service*>(self);
     const std::scoped_lock locked(store.lock);
     for (const Call& call : std::exchange(store.held, {})) store.Respond(call);
     return G_SOURCE_REMOVE;
 }
 
-GVariant* SlowKeyStore::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
-                                   const char* /*interface*/, const char* property, GError** /*error*/, void* self) {
-    auto& store = *static_cast<SlowKeyStore*>(self);
+GVariant* SlowKeyStore::Service::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/,
+                                            const char* /*path*/, const char* /*interface*/, const char* property,
+                                            GError** /*error*/, void* self) {
+    auto& store = *static_cast<Service*>(self);
     if (std::string_view(property) == "Locked") {
         const std::scoped_lock locked(store.lock);
         return g_variant_new_boolean(store.answer == Answer::StaysLocked);
@@ -186,7 +249,7 @@ GVariant* SlowKeyStore::OnProperty(GDBusConnection* /*connection*/, const char* 
     return g_variant_new_objv(collections, 1);
 }
 
-void SlowKeyStore::Respond(const Call& call) {
+void SlowKeyStore::Service::Respond(const Call& call) {
     GVariant* in = call.parameters;
     const auto child = [in](std::size_t index) { return g_variant_get_child_value(in, index); };
     GVariant* out = nullptr;
@@ -234,7 +297,7 @@ void SlowKeyStore::Respond(const Call& call) {
     g_variant_unref(call.parameters);
 }
 
-GVariant* SlowKeyStore::Search(GVariant* attributes, bool asLocked) {
+GVariant* SlowKeyStore::Service::Search(GVariant* attributes, bool asLocked) {
     auto wanted = Attributes(attributes);
     // A keyring that is locked matches its items on their own attributes only, and not on the schema's name, which
     // it does not keep among them: a search that names the schema finds nothing there.
@@ -254,7 +317,7 @@ GVariant* SlowKeyStore::Search(GVariant* attributes, bool asLocked) {
     return asLocked ? g_variant_new("(aoao)", &none, &found) : g_variant_new("(aoao)", &found, &none);
 }
 
-GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
+GVariant* SlowKeyStore::Service::Keep(GVariant* properties, GVariant* secret) {
     Item item;
     if (GVariant* attributes =
             g_variant_lookup_value(properties, "org.freedesktop.Secret.Item.Attributes", G_VARIANT_TYPE("a{ss}"))) {
@@ -270,7 +333,7 @@ GVariant* SlowKeyStore::Keep(GVariant* properties, GVariant* secret) {
     return g_variant_new("(oo)", ItemPath(items.size() - 1).c_str(), kNoPrompt);
 }
 
-GVariant* SlowKeyStore::Reveal(GVariant* wanted, GVariant* session) {
+GVariant* SlowKeyStore::Service::Reveal(GVariant* wanted, GVariant* session) {
     GVariantBuilder secrets;
     g_variant_builder_init(&secrets, G_VARIANT_TYPE("a{o(oayays)}"));
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -288,42 +351,29 @@ GVariant* SlowKeyStore::Reveal(GVariant* wanted, GVariant* session) {
     return g_variant_new("(a{o(oayays)})", &secrets);
 }
 
-void SlowKeyStore::Hold() {
+void SlowKeyStore::Service::Hold() {
     const std::scoped_lock locked(lock);
     holds = true;
 }
 
-void SlowKeyStore::Release(Answer newAnswer) {
+void SlowKeyStore::Service::Release(Answer newAnswer) {
     const std::scoped_lock locked(lock);
     holds = false;
     answer = newAnswer;
     for (const Call& call : std::exchange(held, {})) Respond(call);
 }
 
-bool SlowKeyStore::AwaitHeldCall(std::chrono::seconds limit) {
+bool SlowKeyStore::Service::AwaitHeldCall(std::chrono::seconds limit) {
     std::unique_lock waiting(lock);
     return changed.wait_for(waiting, limit, [this] { return !held.empty(); });
 }
 
-int SlowKeyStore::HeldCalls() {
+int SlowKeyStore::Service::HeldCalls() {
     const std::scoped_lock locked(lock);
     return static_cast<int>(held.size());
 }
 
-void SlowKeyStore::Forget() {
-    const std::scoped_lock locked(lock);
-    items.clear();
-}
-
-void SlowKeyStore::Leave() {
-    GVariant* released = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                     "org.freedesktop.DBus", "ReleaseName", g_variant_new("(s)", kName),
-                                                     nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-    if (!released) throw std::runtime_error("the stand-in key store cannot leave its bus");
-    g_variant_unref(released);
-}
-
-std::map<std::string, std::string> SlowKeyStore::Secrets() {
+std::map<std::string, std::string> SlowKeyStore::Service::Secrets() {
     const std::scoped_lock locked(lock);
     std::map<std::string, std::string> secrets;
     for (const Item& item : items) {
@@ -331,6 +381,17 @@ std::map<std::string, std::string> SlowKeyStore::Secrets() {
         secrets[name == item.attributes.end() ? "" : name->second] = item.secret;
     }
     return secrets;
+}
+
+void SlowKeyStore::Service::Forget() {
+    const std::scoped_lock locked(lock);
+    items.clear();
+}
+
+void SlowKeyStore::Service::Leave() {
+    CallBus(connection, "ReleaseName", g_variant_new("(s)", kName));
+    const std::scoped_lock locked(lock);
+    left = true;
 }
 
 }  // namespace tavrelle

@@ -20,7 +20,9 @@ namespace tavrelle {
 /// the test likes: a keyring whose prompt waits for the player, or a slow bus. It speaks as much of the desktop's
 /// Secret Service as keeping a password and looking it up take, with the plain transfer of secrets.
 ///
-/// Make it before anything in the process reaches the session bus: it becomes this process's session bus.
+/// Make it before anything in the process reaches the session bus: it becomes this process's session bus while it
+/// lives. The bus and the store behind it stay for the next test, since what the game has asked on a bus stays tied to
+/// it for the rest of the process; each test finds the store empty and answering at once.
 class SlowKeyStore {
 public:
     /// `StaysLocked`: a keyring whose unlock prompt the player cancels. It lists its items as locked and gives none.
@@ -41,7 +43,38 @@ public:
     std::map<std::string, std::string> Secrets();
     /// Throws every secret away, as a player who deletes a keyring.
     void Forget();
-    /// Leaves the bus, which then has no key store.
+    /// Leaves the bus, which then has no key store until the next test.
+    void Leave();
+    /// Whether the game's key store client reaches the stand-in: a process that has asked another key store before
+    /// stays tied to that one's bus.
+    bool IsReached() const;
+    static constexpr const char* kTiedElsewhere = "this process asked another key store before; run the test alone";
+
+private:
+    class Service;
+
+    Service& service;
+    std::optional<std::string> previousBus;
+};
+
+/// The stand-in itself, with its bus, for the whole process.
+class SlowKeyStore::Service {
+public:
+    Service();
+    Service(const Service&) = delete;
+    ~Service();
+
+    const std::string& Address() const { return address; }
+    /// That of the bus, which every connection to it shares.
+    std::string Guid() const { return g_dbus_connection_get_guid(connection); }
+    /// Forgets what it keeps, answers what waits by refusing, is back on its bus, and from now on answers at once.
+    void Reset();
+    void Hold();
+    void Release(Answer answer);
+    bool AwaitHeldCall(std::chrono::seconds limit);
+    int HeldCalls();
+    std::map<std::string, std::string> Secrets();
+    void Forget();
     void Leave();
 
 private:
@@ -63,7 +96,6 @@ private:
     void Serve();
     /// Runs with the lock held.
     void Respond(const Call& call);
-    /// A keyring that stays locked lists what it finds as locked, as a keyring read locked from its file does.
     GVariant* Search(GVariant* attributes, bool asLocked);
     GVariant* Keep(GVariant* properties, GVariant* secret);
     GVariant* Reveal(GVariant* items, GVariant* session);
@@ -71,7 +103,6 @@ private:
     TempFolder busFolder;
     Process bus;
     const std::string address;
-    std::optional<std::string> previousBus;
     GMainContext* context = nullptr;
     GMainLoop* loop = nullptr;
     GDBusConnection* connection = nullptr;
@@ -81,8 +112,11 @@ private:
     std::condition_variable changed;
     bool ready = false;
     bool holds = false;
+    bool left = false;
     Answer answer = Answer::Keeps;
     std::vector<Call> held;
+    /// What answers the held calls at last, since the last reset.
+    std::vector<GSource*> patience;
     std::vector<Item> items;
 };
 

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "support/TempFolder.h"
 
@@ -18,11 +19,10 @@ namespace tavrelle {
 /// It is a real one, mounted for the test and gone with it: mounting takes root, and without it the test is skipped.
 class SmallDisk {
 public:
-    static constexpr const char* kCannotMount = "a small file system cannot be mounted here: the test needs root";
-
     explicit SmallDisk(std::size_t bytes) {
         mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                         fmt::format("size={},mode=700", bytes).c_str()) == 0;
+        if (!mounted) failure = std::error_code(errno, std::generic_category());
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk() {
@@ -30,6 +30,11 @@ public:
     }
 
     bool IsMounted() const { return mounted; }
+    /// Why the test skips when the disk could not be mounted.
+    std::string WhyNotMounted() const {
+        return fmt::format("this test fills a small file system of its own, which takes root to mount ({}: {})",
+                           getuid() == 0 ? "as root" : "not root", failure.message());
+    }
     const std::filesystem::path& Path() const { return folder.Path(); }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return folder / name; }
 
@@ -58,6 +63,7 @@ private:
 
     TempFolder folder;
     bool mounted = false;
+    std::error_code failure;
 };
 
 }  // namespace tavrelle

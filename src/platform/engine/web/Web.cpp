@@ -1,6 +1,7 @@
 #include "platform/engine/web/Web.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/run/RunLocal.h"
 #include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/run/Time.h"
 #include "platform/engine/web/Transfer.h"
 
 namespace tavrelle {
@@ -33,10 +35,13 @@ struct Transfers {
 
     CURLM* multi = curl_multi_init();
     std::map<CURL*, std::unique_ptr<Transfer>> open;
+    /// When each exchange runs out of time on the game's clock, for those whose limit is measured there.
+    std::map<CURL*, double> deadlines;
 };
 
 struct State {
     std::unique_ptr<Transfers> transfers;
+    bool limitsOnGameClock = false;
     bool serverOnLoopback = false;
     std::optional<Web::Reachability> simulated;
 };
@@ -64,10 +69,12 @@ bool HasNetworkInterface() {
 Task<WebResponse> Web::Send(WebRequest request) {
     if (HasUnsafeHeader(request)) co_return WebResponse{.error = "Invalid header"};
     if (!state->transfers) state->transfers = std::make_unique<Transfers>();
+    const int limit = std::exchange(request.timeoutSeconds, state->limitsOnGameClock ? 0 : request.timeoutSeconds);
     auto transfer = std::make_unique<Transfer>(std::move(request));
     auto reply = transfer->completion.GetTask();
     CURL* handle = transfer->Handle();
     state->transfers->open.emplace(handle, std::move(transfer));
+    if (state->limitsOnGameClock && limit > 0) state->transfers->deadlines[handle] = Time::UnscaledNow() + limit;
     curl_multi_add_handle(state->transfers->multi, handle);
     state->transfers->Perform();
     co_return co_await std::move(reply);
@@ -102,17 +109,30 @@ void Web::Pump() {
     // Gathered first: whoever is resumed may send again, and that reply belongs to a later frame.
     std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> ended;
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(transfers.multi, &queued)) {
-        ended.emplace_back(std::move(transfers.open.extract(message->easy_handle).mapped()), message->data.result);
-        curl_multi_remove_handle(transfers.multi, ended.back().first->Handle());
+    const auto end = [&](CURL* handle, CURLcode outcome) {
+        ended.emplace_back(std::move(transfers.open.extract(handle).mapped()), outcome);
+        transfers.deadlines.erase(handle);
+        curl_multi_remove_handle(transfers.multi, handle);
+    };
+    while (const CURLMsg* message = curl_multi_info_read(transfers.multi, &queued))
+        end(message->easy_handle, message->data.result);
+    for (const auto& [handle, deadline] : std::map(transfers.deadlines)) {
+        if (deadline <= Time::UnscaledNow()) end(handle, CURLE_OPERATION_TIMEDOUT);
     }
     for (const auto& [transfer, outcome] : ended) transfer->completion.Finish(transfer->TakeResponse(outcome));
 }
 
 void Web::WaitForReplies() {
     constexpr int kPollMilliseconds = 100;
-    while (IsBusy() && state->transfers->Perform() > 0)
+    constexpr auto kPatience = std::chrono::minutes(1);
+    const auto givenUp = std::chrono::steady_clock::now() + kPatience;
+    while (IsBusy() && state->transfers->Perform() > 0 &&
+           (!state->limitsOnGameClock || std::chrono::steady_clock::now() < givenUp))
         curl_multi_poll(state->transfers->multi, nullptr, 0, kPollMilliseconds, nullptr);
+}
+
+void Web::SetLimitsOnGameClock(bool onGameClock) {
+    state->limitsOnGameClock = onGameClock;
 }
 
 bool Web::IsBusy() {

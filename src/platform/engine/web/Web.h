@@ -36,8 +36,13 @@ public:
 
     /// Moves the open exchanges on and resumes those that have ended.
     static void Pump();
-    /// Blocks until every open exchange has ended: for a stepped clock, which must not outrun the server.
+    /// Blocks until every open exchange has ended: for a stepped clock, which must not outrun the server. With the
+    /// time limits on the game's clock it gives up after a minute, and leaves an exchange that stalls to its limit.
     static void WaitForReplies();
+    /// Measures the time limits of the exchanges sent from now on by the game's clock, in place of real time, for
+    /// this run: under a stepped clock that stands still while an exchange is open, a loaded machine that answers
+    /// late is not taken for a server that does not answer.
+    static void SetLimitsOnGameClock(bool onGameClock);
     static bool IsBusy();
 };
 
