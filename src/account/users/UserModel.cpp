@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -149,23 +150,29 @@ Task<> UserModel::OpenLockedUsers() {
         if (KeyStore::Lookup::IsOutOfReach(opened.miss)) break;
     }
     if (run != loadRun) co_return;
-    std::vector<Locked> still;
+    Sorted sorted;
     for (Locked& record : locked) {
         const auto answer = answers.find(record.stored.account);
         // Those still listed: a login meanwhile has replaced its own record.
-        const PasswordVault::Opened opened =
-            answer == answers.end() ? PasswordVault::Opened{.miss = record.why} : answer->second;
-        if (opened.password) {
-            users.push_back(
-                std::make_shared<User>(User{record.stored.account, *opened.password, record.stored.lastLoginTime}));
-        } else if (KeyStore::Lookup::IsOutOfReach(opened.miss)) {
-            still.push_back({std::move(record.stored), opened.miss});
-        } else {
-            unreadable.push_back(std::move(record.stored));
-        }
+        sorted.Place(std::move(record.stored),
+                     answer == answers.end() ? PasswordVault::Opened{.miss = record.why} : answer->second);
     }
-    locked = std::move(still);
+    std::ranges::move(sorted.opened, std::back_inserter(users));
+    std::ranges::move(sorted.unreadable, std::back_inserter(unreadable));
+    locked = std::move(sorted.locked);
     SortUsers();
+}
+
+void UserModel::Sorted::Place(User stored, const PasswordVault::Opened& key) {
+    if (stored.account.empty()) {
+        unreadable.push_back(std::move(stored));
+    } else if (key.password) {
+        opened.push_back(std::make_shared<User>(User{stored.account, *key.password, stored.lastLoginTime}));
+    } else if (KeyStore::Lookup::IsOutOfReach(key.miss)) {
+        locked.push_back({std::move(stored), key.miss});
+    } else {
+        unreadable.push_back(std::move(stored));
+    }
 }
 
 void UserModel::Logout() {
@@ -234,26 +241,16 @@ Task<> UserModel::LoadUsers() {
         LocalData::DeleteKey(USERSDATA);
         co_return;
     }
-    std::vector<std::shared_ptr<User>> opened;
-    std::vector<User> closed;
-    std::vector<Locked> outOfReach;
-    for (const User& stored : JsonBinding::Make<std::vector<User>>(*list)) {
-        const auto password = co_await PasswordVault::OpenOrSayWhy(stored.account, stored.password);
-        if (stored.account.empty()) {
-            closed.push_back(stored);
-        } else if (password.password) {
-            opened.push_back(std::make_shared<User>(User{stored.account, *password.password, stored.lastLoginTime}));
-        } else if (KeyStore::Lookup::IsOutOfReach(password.miss)) {
-            outOfReach.push_back({stored, password.miss});
-        } else {
-            closed.push_back(stored);
-        }
+    Sorted sorted;
+    for (User& stored : JsonBinding::Make<std::vector<User>>(*list)) {
+        const auto key = co_await PasswordVault::OpenOrSayWhy(stored.account, stored.password);
+        sorted.Place(std::move(stored), key);
     }
     // A logout while the key store was asked has started another load.
     if (run != loadRun) co_return;
-    users = std::move(opened);
-    unreadable = std::move(closed);
-    locked = std::move(outOfReach);
+    users = std::move(sorted.opened);
+    unreadable = std::move(sorted.unreadable);
+    locked = std::move(sorted.locked);
     SortUsers();
 }
 

@@ -95,6 +95,14 @@ private:
         PasswordVault::Miss why;
     };
     std::vector<Locked> locked;
+    /// Stored records sorted by what the key store said of their keys: opened, out of reach today, or never to be read.
+    struct Sorted {
+        std::vector<std::shared_ptr<User>> opened;
+        std::vector<Locked> locked;
+        std::vector<User> unreadable;
+
+        void Place(User stored, const PasswordVault::Opened& key);
+    };
     /// Why the list could not be kept, until it is.
     std::optional<std::error_code> unkept;
     bool keeping = false;
