@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "account/users/UserModel.h"
@@ -17,6 +19,7 @@
 #include "support/GameTest.h"
 #include "support/SlowKeyStore.h"
 #include "support/SmallDisk.h"
+#include "support/TempFolder.h"
 #include "ui/manager/ComName.h"
 
 namespace tavrelle {
@@ -57,10 +60,16 @@ protected:
         return torn;
     }
 
-    /// What the preferences' file holds under the key, read beside the running client.
+    /// What the preferences' file holds under the key, as a start would find it if the running client were killed now.
+    /// The client holds the file: another process copies it with its journal, for closing the file in this one would
+    /// let the client's hold go.
     std::string OnDisk(const std::string& key) const {
-        SQLite::Database file((options.dataDir / "preferences.sqlite").string(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(file, "SELECT value FROM preferences WHERE key = ?");
+        const TempFolder copy;
+        const std::string file = (options.dataDir / "preferences.sqlite").string();
+        [[maybe_unused]] const int copied =
+            std::system(fmt::format("cp {0} {0}-wal {1} 2>/dev/null", file, copy.Path().string()).c_str());
+        SQLite::Database stored((copy / "preferences.sqlite").string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement query(stored, "SELECT value FROM preferences WHERE key = ?");
         query.bind(1, key);
         return query.executeStep() ? query.getColumn(0).getString() : "";
     }
