@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "account/users/UserModel.h"
+#include "core/audio/AudioManager.h"
 #include "core/data/JsonValue.h"
+#include "core/models/GameModel.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 #include "support/SmallDisk.h"
@@ -59,7 +62,36 @@ protected:
         sqlite3_db_config(before.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         before.execAndGet("SELECT count(*) FROM preferences");
     }
+
+    static UserModel& Users() { return GameModel::Get<UserModel>(); }
 };
+
+TEST_F(DiskKindsTest, ADiskThatFillsUpInPlayEndsNothingAndAllIsKeptOnceThereIsRoom) {
+    for (const Kind kind : {Kind::Btrfs, Kind::Ext4, Kind::Tmpfs}) {
+        const SmallDisk disk(kDiskBytes, kind);
+        if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
+        SCOPED_TRACE(disk.Name());
+        options.dataDir = disk / "data";
+        Play();
+        disk.Fill();
+        Tap("Menu/setBtn");
+        Tap("musicBtn");
+        LogOut();
+        WaitFor("LoginTap");
+        EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip)) << "The logout is not kept yet.";
+        EXPECT_THAT(TakeLog(), ElementsAre("the preferences cannot be kept for now: No space left on device",
+                                           "the logout cannot be kept for now: No space left on device"));
+
+        disk.Free();
+        Stop();
+        Start();
+        Wait(1);
+        EXPECT_TRUE(AudioManager::IsMusicMute());
+        EXPECT_THAT(Users().GetUsers(), IsEmpty()) << "The logout is kept.";
+        EXPECT_FALSE(Sees("Menu"));
+        Stop();
+    }
+}
 
 TEST_F(DiskKindsTest, AGameKilledBeforeItsDiskFilledUpOrTookNothingStartsWithThePlayer) {
     struct Case {

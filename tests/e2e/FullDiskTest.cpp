@@ -20,7 +20,6 @@
 #include "support/SlowKeyStore.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
-#include "ui/manager/ComName.h"
 
 namespace tavrelle {
 
@@ -196,15 +195,24 @@ TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
     WaitFor("Menu");
     TakeTips();
     TakeLog();
-    Tap("Menu/setBtn");
-    Tap("logoutBtn");
-    ConfirmBubble();
-    if (Sees(ComName::Confirm)) Tap("confirmBtn");
+    LogOut();
     WaitFor("LoginTap");
+    EXPECT_THAT(TakeTips(), IsEmpty()) << "There was nothing on the disk to forget.";
     disk.Free();
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
     Stop();
     EXPECT_EQ(OnDisk("USERSDATA"), "");
+}
+
+TEST_F(FullDiskTest, ALogoutThatTheDiskCannotTakeIsToldAsAnAccountThatCannotBeKeptIs) {
+    Play();
+    disk.Fill();
+    LogOut();
+    WaitFor("LoginTap");
+    EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip)) << "The next start would log the player in again.";
+    EXPECT_THAT(TakeLog(), ElementsAre("the preferences cannot be kept for now: No space left on device",
+                                       "the logout cannot be kept for now: No space left on device"));
+    Stop();
 }
 
 TEST_F(FullDiskTest, WhateverTheKeyStoreDoesAVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {
