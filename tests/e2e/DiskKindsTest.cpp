@@ -99,6 +99,8 @@ TEST_F(DiskKindsTest, AGameKilledBeforeItsDiskFilledUpOrTookNothingStartsWithThe
         /// Whether the journal's index was left beside it, as a game before this one left it, or not.
         bool sharedIndex = false;
         bool readOnly = false;
+        /// Whether the preferences are a link to a file in another folder.
+        bool linked = false;
     };
     const std::vector<Case> cases{
         {.kind = Kind::Btrfs, .sharedIndex = true},
@@ -108,19 +110,26 @@ TEST_F(DiskKindsTest, AGameKilledBeforeItsDiskFilledUpOrTookNothingStartsWithThe
         {.kind = Kind::Tmpfs},
         {.kind = Kind::Ext4, .readOnly = true},
         {.kind = Kind::Ext4, .sharedIndex = true, .readOnly = true},
+        {.kind = Kind::Ext4, .readOnly = true, .linked = true},
     };
     for (const Case& given : cases) {
         const SmallDisk disk(kDiskBytes, given.kind);
         if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
         SCOPED_TRACE(testing::Message() << disk.Name() << (given.sharedIndex ? " with the index" : "")
-                                        << (given.readOnly ? " read-only" : " full"));
+                                        << (given.readOnly ? " read-only" : " full")
+                                        << (given.linked ? " linked" : ""));
         options.dataDir = disk / "data";
+        if (given.linked) {
+            std::filesystem::create_directories(options.dataDir);
+            std::filesystem::create_symlink(disk / "preferences.sqlite", options.dataDir / "preferences.sqlite");
+        }
         const std::string player = PlayAndKill();
-        ASSERT_TRUE(std::filesystem::exists(options.dataDir / "preferences.sqlite-wal"));
+        const std::filesystem::path file = std::filesystem::canonical(options.dataDir / "preferences.sqlite");
+        ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
         if (given.sharedIndex) {
             LeaveSharedIndex();
         } else {
-            std::filesystem::remove(options.dataDir / "preferences.sqlite-shm");
+            std::filesystem::remove(file.string() + "-shm");
         }
         if (given.readOnly) {
             ASSERT_TRUE(disk.SetReadOnly(true));

@@ -105,7 +105,8 @@ std::error_code ReasonOf(const std::exception& error) {
 /// The file for reading alone, with what a game that was killed left in its journal, the journal's index or not.
 SQLite::Database OpenForReading() {
     const int reading = SQLite::OPEN_READONLY | SQLite::OPEN_URI;
-    if (!std::filesystem::exists(state->file.string() + "-wal"))
+    // The journal lies beside the file that a link leads to.
+    if (!std::filesystem::exists(std::filesystem::canonical(state->file).string() + "-wal"))
         return SQLite::Database(Uri(state->file) + "?immutable=1", reading);
     // The journal is read into this process's memory, which takes the file's exclusive lock, and a file open for
     // reading alone can take none: the locks are left out, for this copy of the game holds the folder.
