@@ -131,6 +131,7 @@ TEST_F(DiskKindsTest, AGameKilledBeforeItsDiskFilledUpOrTookNothingStartsWithThe
         } else {
             std::filesystem::remove(file.string() + "-shm");
         }
+        ASSERT_EQ(std::filesystem::exists(file.string() + "-shm"), given.sharedIndex);
         if (given.readOnly) {
             ASSERT_TRUE(disk.SetReadOnly(true));
         } else {
