@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "account/users/UserModel.h"
@@ -17,7 +19,7 @@
 #include "support/GameTest.h"
 #include "support/SlowKeyStore.h"
 #include "support/SmallDisk.h"
-#include "ui/manager/ComName.h"
+#include "support/TempFolder.h"
 
 namespace tavrelle {
 
@@ -57,10 +59,16 @@ protected:
         return torn;
     }
 
-    /// What the preferences' file holds under the key, read beside the running client.
+    /// What the preferences' file holds under the key, as a start would find it if the running client were killed now.
+    /// The client holds the file: another process copies it with its journal, for closing the file in this one would
+    /// let the client's hold go.
     std::string OnDisk(const std::string& key) const {
-        SQLite::Database file((options.dataDir / "preferences.sqlite").string(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(file, "SELECT value FROM preferences WHERE key = ?");
+        const TempFolder copy;
+        const std::string file = (options.dataDir / "preferences.sqlite").string();
+        [[maybe_unused]] const int copied =
+            std::system(fmt::format("cp {0} {0}-wal {1} 2>/dev/null", file, copy.Path().string()).c_str());
+        SQLite::Database stored((copy / "preferences.sqlite").string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement query(stored, "SELECT value FROM preferences WHERE key = ?");
         query.bind(1, key);
         return query.executeStep() ? query.getColumn(0).getString() : "";
     }
@@ -187,15 +195,24 @@ TEST_F(FullDiskTest, ALogoutForgetsAnAccountThatCouldNotBeKept) {
     WaitFor("Menu");
     TakeTips();
     TakeLog();
-    Tap("Menu/setBtn");
-    Tap("logoutBtn");
-    ConfirmBubble();
-    if (Sees(ComName::Confirm)) Tap("confirmBtn");
+    LogOut();
     WaitFor("LoginTap");
+    EXPECT_THAT(TakeTips(), IsEmpty()) << "There was nothing on the disk to forget.";
     disk.Free();
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent");
     Stop();
     EXPECT_EQ(OnDisk("USERSDATA"), "");
+}
+
+TEST_F(FullDiskTest, ALogoutThatTheDiskCannotTakeIsToldAsAnAccountThatCannotBeKeptIs) {
+    Play();
+    disk.Fill();
+    LogOut();
+    WaitFor("LoginTap");
+    EXPECT_THAT(TakeTips(), ElementsAre(kNoSpaceTip)) << "The next start would log the player in again.";
+    EXPECT_THAT(TakeLog(), ElementsAre("the preferences cannot be kept for now: No space left on device",
+                                       "the logout cannot be kept for now: No space left on device"));
+    Stop();
 }
 
 TEST_F(FullDiskTest, WhateverTheKeyStoreDoesAVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {

@@ -67,12 +67,16 @@ void GameTest::Play() {
     TakeSounds();
 }
 
-void GameTest::LogOutAndBackIn() {
-    const User account = *GameModel::Get<UserModel>().current;
-    Tap("Menu/setBtn");
+void GameTest::LogOut() {
+    if (!Sees("logoutBtn")) Tap("Menu/setBtn");
     Tap("logoutBtn");
     ConfirmBubble();
     if (Sees(ComName::Confirm)) Tap("confirmBtn");
+}
+
+void GameTest::LogOutAndBackIn() {
+    const User account = *GameModel::Get<UserModel>().current;
+    LogOut();
     for (const auto& [input, text] :
          {std::pair{"LoginTap/accountInput", account.account}, {"LoginTap/passInput", account.password}}) {
         dynamic_cast<TextInput&>(driver->Get(input)).SetText("");

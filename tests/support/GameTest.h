@@ -40,6 +40,8 @@ protected:
     void Start(const Action& prepare = {});
     /// Starts the client, consents, and plays as a visitor up to the menu.
     void Play();
+    /// From the menu or its settings: logs out there, confirming what a visitor is asked.
+    void LogOut();
     /// From the menu: logs out in the settings, and logs the same player in again by the account's name and password.
     void LogOutAndBackIn();
     /// Ends the client. Its data stays.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,14 +18,27 @@
 
 namespace tavrelle {
 
-/// A file system of its own, a few dozen kilobytes large, so that a test can fill it as a player's disk fills up.
-/// It is a real one, mounted for the test and gone with it: mounting takes root, and without it the test is skipped.
+/// A file system of its own, small, so that a test can fill it as a player's disk fills up: in memory, or a journalled
+/// or copy-on-write one on an image of its own. It is a real one, mounted for the test and gone with it: mounting takes
+/// root (and for an image a loop device and the file system's tools), and without it the test is skipped.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::size_t bytes) {
-        mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                        fmt::format("size={},mode=700", bytes).c_str()) == 0;
-        if (!mounted) failure = std::error_code(errno, std::generic_category());
+    enum class Kind { Tmpfs, Ext4, Btrfs };
+
+    explicit SmallDisk(std::size_t bytes, Kind kind = Kind::Tmpfs) : kind(kind) {
+        if (kind == Kind::Tmpfs) {
+            mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            fmt::format("size={},mode=700", bytes).c_str()) == 0;
+            if (!mounted) failure = std::error_code(errno, std::generic_category()).message();
+            return;
+        }
+        const std::filesystem::path image = images / "disk.img";
+        std::ofstream(image).close();
+        std::filesystem::resize_file(image,
+                                     kind == Kind::Btrfs ? std::max<std::uintmax_t>(bytes, kSmallestBtrfs) : bytes);
+        const std::string make = kind == Kind::Btrfs ? "mkfs.btrfs -q" : "mkfs.ext4 -q -F";
+        mounted = Run(fmt::format("{} {}", make, image.string())) &&
+                  Run(fmt::format("mount -o loop {} {}", image.string(), folder.Path().string()));
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk() {
@@ -32,8 +48,16 @@ public:
     bool IsMounted() const { return mounted; }
     /// Why the test skips when the disk could not be mounted.
     std::string WhyNotMounted() const {
-        return fmt::format("this test fills a small file system of its own, which takes root to mount ({}: {})",
-                           getuid() == 0 ? "as root" : "not root", failure.message());
+        return fmt::format("this test fills a small {} of its own, which takes root to mount ({}: {})", Name(),
+                           getuid() == 0 ? "as root" : "not root", failure);
+    }
+    std::string Name() const {
+        switch (kind) {
+            case Kind::Tmpfs: return "tmpfs";
+            case Kind::Ext4: return "ext4";
+            case Kind::Btrfs: return "btrfs";
+        }
+        return "disk";
     }
     const std::filesystem::path& Path() const { return folder.Path(); }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return folder / name; }
@@ -56,14 +80,27 @@ public:
     void Free() const {
         std::error_code ignored;
         std::filesystem::remove(Filler(), ignored);
+        // A copy-on-write disk counts what was deleted as free once it is written out.
+        sync();
     }
 
 private:
+    /// The smallest that the btrfs tools make, with room for the metadata.
+    static constexpr std::uintmax_t kSmallestBtrfs = 128 << 20;
+
     std::filesystem::path Filler() const { return folder / "filler"; }
 
+    bool Run(const std::string& command) {
+        const bool done = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+        if (!done) failure = fmt::format("`{}` failed", command.substr(0, command.find(' ')));
+        return done;
+    }
+
+    Kind kind;
+    TempFolder images;
     TempFolder folder;
     bool mounted = false;
-    std::error_code failure;
+    std::string failure;
 };
 
 }  // namespace tavrelle

@@ -184,6 +184,12 @@ void UserModel::Logout() {
     LocalData::DeleteKey(USERSDATA);
     // The lists set aside hold accounts too.
     for (int n = 0; IsKept(DamagedKey(n)); ++n) LocalData::DeleteKey(DamagedKey(n));
+    // The preferences write what the disk does not take now with the next change that it takes, or at the end; until
+    // then the next start would log the player in again, so the player is told, as of an account not kept.
+    if (const std::error_code reason = Preferences::Failure()) {
+        Log::Warning(fmt::format("the logout cannot be kept for now: {}", reason.message()));
+        UIManager::PopTip(IsNoSpace(reason) ? kNoSpaceTip : kNotKeptTip);
+    }
 }
 
 void UserModel::SetLogin(const Result& result) {

@@ -44,6 +44,14 @@ void Connect() try {
     constexpr int kBusyMilliseconds = 2000;
     auto& database =
         state->database.emplace(state->file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    // A disk that takes nothing gives the file for reading alone: that is the reason, not the lock below that such a
+    // file cannot take.
+    if (sqlite3_db_readonly(database.getHandle(), "main") == 1)
+        throw SQLite::Exception("the file cannot be written", SQLITE_READONLY);
+    // One copy of the game holds its data folder, so no other process needs the journal's index: it is kept in this
+    // process's memory, never in a shared map of the `-shm` file, whose pages a full or copy-on-write disk may have no
+    // room for when they are first touched. It has to be set before the file is first read.
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
     if (database.execAndGet("PRAGMA quick_check").getString() != "ok")
         throw SQLite::Exception("damaged", SQLITE_CORRUPT);
     database.exec(
@@ -94,13 +102,23 @@ std::error_code ReasonOf(const std::exception& error) {
     return std::make_error_code(std::errc::io_error);
 }
 
+/// The file for reading alone, with what a game that was killed left in its journal, the journal's index or not.
+SQLite::Database OpenForReading() {
+    const int reading = SQLite::OPEN_READONLY | SQLite::OPEN_URI;
+    // The journal lies beside the file that a link leads to.
+    if (!std::filesystem::exists(std::filesystem::canonical(state->file).string() + "-wal"))
+        return SQLite::Database(Uri(state->file) + "?immutable=1", reading);
+    // The journal is read into this process's memory, which takes the file's exclusive lock, and a file open for
+    // reading alone can take none: the locks are left out, for this copy of the game holds the folder.
+    SQLite::Database database(Uri(state->file) + "?vfs=unix-none", reading);
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    return database;
+}
+
 /// Reads what is stored without writing anything at all, as a full or read-only disk has it; the values go to the
 /// file once it takes them.
 void ReadWithoutWriting(const SQLite::Exception& why) {
-    if (std::filesystem::exists(state->file)) {
-        const SQLite::Database database(Uri(state->file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-        Load(database);
-    }
+    if (std::filesystem::exists(state->file)) Load(OpenForReading());
     state->failure = ReasonOf(why);
     Log::Warning(fmt::format("the preferences can only be read for now: {}", state->failure.message()));
 }
