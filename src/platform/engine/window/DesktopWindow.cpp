@@ -94,9 +94,7 @@ public:
 
     void SetTextInput(std::optional<Rect> caret, bool composes) override {
         // Where the layout cannot be read, the desktop's text, even composed, beats characters of the wrong keyboard.
-        const bool keys = caret && !composes && layout;
-        if (keys && !typesKeys) layout->Begin();
-        typesKeys = keys;
+        typesKeys = caret && !composes && layout;
         if (!caret || typesKeys) {
             if (SDL_IsTextInputActive()) SDL_StopTextInput();
             return;

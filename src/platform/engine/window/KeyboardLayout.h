@@ -19,12 +19,11 @@ public:
     static std::unique_ptr<KeyboardLayout> OfX11Window(SDL_Window* window);
     virtual ~KeyboardLayout() = default;
 
-    /// A field begins: no key that came before it composes with its keys.
-    virtual void Begin() = 0;
     /// The window system's event, which SDL hands on before the key event that it makes of it.
     virtual void Saw(const SDL_SysWMmsg& message) = 0;
-    /// What the key press behind SDL's next key event types. None for a key that types nothing, one pressed with Ctrl,
-    /// Alt or Super, and one that goes on a composition; a dead key's character comes with the key that ends it.
+    /// What the key press behind SDL's next key event types, as the desktop would type it into a field that takes its
+    /// text. None for a key that types nothing and one that goes on a composition: a dead key's character comes with
+    /// the key that ends it.
     virtual std::optional<std::string> NextPress() = 0;
 };
 

@@ -12,7 +12,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlibint.h>
-#include <utf8.h>
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
@@ -62,14 +61,10 @@ std::string CharacterLocale() {
     return kPlainLocale;
 }
 
-/// A text that a field can take: no control characters, which the layout gives for Return, Tab and the like.
-std::optional<std::string> Printable(std::string text) {
-    if (text.empty() || !utf8::is_valid(text)) return std::nullopt;
-    for (auto at = text.begin(); at != text.end();) {
-        const char32_t code = utf8::next(at, text.end());
-        if (code < U' ' || (code >= U'\x7F' && code < U'\xA0')) return std::nullopt;
-    }
-    return text;
+/// None for an empty text; the field drops the control characters that the layout gives for Ctrl with a letter, Tab
+/// and the like.
+std::optional<std::string> NonEmpty(std::string text) {
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
 class X11KeyboardLayout;
@@ -108,13 +103,10 @@ public:
         listening = nullptr;
     }
 
-    void Begin() override {
-        if (compose) xkb_compose_state_reset(compose.get());
-    }
-
     void Saw(const SDL_SysWMmsg& message) override {
         if (message.subsystem != SDL_SYSWM_X11) return;
         const XEvent& event = message.msg.x11.event;
+        // Another event comes between a press and SDL's key event only where SDL made none of the press.
         announced.reset();
         // The library's compose puts its result back as a press of no key, which a field of ours does not read.
         if (event.type == KeyPress && event.xkey.keycode != 0) Announce(Press(event.xkey));
@@ -133,6 +125,7 @@ public:
     }
 
 private:
+    /// Called by the X library as it reads, with the display locked: nothing here may call back into it.
     static Bool Record(Display* display, XEvent* event, xEvent* wire) {
         const Bool converted = convertPress(display, event, wire);
         if (converted && listening) listening->unannounced.emplace_back(event->xkey);
@@ -158,14 +151,13 @@ private:
         if (!fresh) return;
         keymap = std::move(fresh);
         state.reset(xkb_state_new(keymap.get()));
-        Begin();
+        if (compose) xkb_compose_state_reset(compose.get());
     }
 
     std::optional<std::string> Typed(const Press& press) {
         // The event's state is the keyboard's as the key went down: its modifiers and its layout group.
         xkb_state_update_mask(state.get(), press.state & kModifierBits, 0, 0, 0, 0,
                               (press.state >> kGroupShift) & kGroupBits);
-        if (CommandModifierHeld(press.keycode)) return std::nullopt;
         const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state.get(), press.keycode);
         if (compose && xkb_compose_state_feed(compose.get(), symbol) == XKB_COMPOSE_FEED_ACCEPTED) {
             switch (xkb_compose_state_get_status(compose.get())) {
@@ -175,27 +167,16 @@ private:
                         return xkb_compose_state_get_utf8(compose.get(), buffer, size);
                     });
                     xkb_compose_state_reset(compose.get());
-                    return Printable(std::move(text));
+                    return NonEmpty(std::move(text));
                 }
+                // A sequence that composes nothing types nothing, the key that ended it included.
                 case XKB_COMPOSE_CANCELLED: xkb_compose_state_reset(compose.get()); return std::nullopt;
                 case XKB_COMPOSE_NOTHING: break;
             }
         }
-        return Printable(Text([&](char* buffer, std::size_t size) {
+        return NonEmpty(Text([&](char* buffer, std::size_t size) {
             return xkb_state_key_get_utf8(state.get(), press.keycode, buffer, size);
         }));
-    }
-
-    /// Ctrl, Alt and Super make a key a command, unless the layout spends them on the key's character.
-    bool CommandModifierHeld(xkb_keycode_t keycode) const {
-        for (const char* name : {XKB_MOD_NAME_CTRL, XKB_MOD_NAME_ALT, XKB_MOD_NAME_LOGO}) {
-            const xkb_mod_index_t modifier = xkb_keymap_mod_get_index(keymap.get(), name);
-            if (modifier != XKB_MOD_INVALID &&
-                xkb_state_mod_index_is_active(state.get(), modifier, XKB_STATE_MODS_EFFECTIVE) > 0 &&
-                !xkb_state_mod_index_is_consumed(state.get(), keycode, modifier))
-                return true;
-        }
-        return false;
     }
 
     /// A text of the keyboard library's, which writes it into a buffer that it is given and says how long it is.
