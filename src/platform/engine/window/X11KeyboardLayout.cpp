@@ -15,6 +15,7 @@
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
+#include "platform/engine/graphics/Sdl.h"
 #include "platform/engine/window/KeyboardLayout.h"
 
 namespace tavrelle {
@@ -42,15 +43,11 @@ struct Press {
     bool operator==(const Press&) const = default;
 };
 
-template <auto free>
-struct Freeing {
-    void operator()(auto* pointer) const { free(pointer); }
-};
-using Context = std::unique_ptr<xkb_context, Freeing<xkb_context_unref>>;
-using Keymap = std::unique_ptr<xkb_keymap, Freeing<xkb_keymap_unref>>;
-using State = std::unique_ptr<xkb_state, Freeing<xkb_state_unref>>;
-using ComposeTable = std::unique_ptr<xkb_compose_table, Freeing<xkb_compose_table_unref>>;
-using ComposeState = std::unique_ptr<xkb_compose_state, Freeing<xkb_compose_state_unref>>;
+using Context = std::unique_ptr<xkb_context, SdlDeleter<xkb_context_unref>>;
+using Keymap = std::unique_ptr<xkb_keymap, SdlDeleter<xkb_keymap_unref>>;
+using State = std::unique_ptr<xkb_state, SdlDeleter<xkb_state_unref>>;
+using ComposeTable = std::unique_ptr<xkb_compose_table, SdlDeleter<xkb_compose_table_unref>>;
+using ComposeState = std::unique_ptr<xkb_compose_state, SdlDeleter<xkb_compose_state_unref>>;
 
 /// The locale that the desktop composes in, as the C library would choose it for characters.
 std::string CharacterLocale() {
