@@ -100,6 +100,8 @@ TEST_F(KeyboardLayoutTest, APasswordTakesWhatTheSameKeysTypeInTheAccountFieldOnT
         {"us", "intl", "", "AB03 AC01 AC04 AC11 AD03 AE01 AE02 AE03", "café123"},
         // The keypad's decimal key, with Num Lock on and then off.
         {"de", "", "", "NMLK KP1 KP2 KPDL KP5 AC01 AB05 AB03 NMLK KPDL", "12,5abc"},
+        // The compose key, then a and e.
+        {"us", "", "compose:ralt", "RALT AC01 AD03 AB05 AC01 AB06 AC05 AE01", "æbang1"},
         // Two layouts, and Caps Lock switches between them.
         {"us,de", "", "grp:caps_toggle", "AD06 CAPS AD06 AC11 LFSH+AE03 CAPS AE01 AE02", "yzä§12"},
         {"us", "", "", "LFSH+AC02 AD09 AB06 AC05 LFSH+AE03 LFSH+AC07 AD08 AC01 AB06 AC05 LFSH+AE11 AE01 AE10 AE08",
