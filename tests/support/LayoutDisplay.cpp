@@ -1,6 +1,7 @@
 #include "support/LayoutDisplay.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -41,7 +42,7 @@ Display* Connection(void* connection) {
     return static_cast<Display*>(connection);
 }
 
-/// A program of the system, with its output thrown away; none when it cannot start.
+/// A program of the system, with its output thrown away; none when it cannot start, and errno says why.
 std::optional<pid_t> Run(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -53,7 +54,9 @@ std::optional<pid_t> Run(std::vector<std::string> arguments) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? std::optional(pid) : std::nullopt;
+    if (error == 0) return pid;
+    errno = error;
+    return std::nullopt;
 }
 
 /// Whether the program has ended, and waits for it when asked to.
