@@ -1,6 +1,7 @@
 #include "support/LayoutDisplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <X11/XKBlib.h>
@@ -17,6 +17,7 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +33,8 @@ constexpr int kFirstDisplay = 290;
 constexpr int kDisplays = 10;
 /// Long enough for a loaded machine to start an X server.
 constexpr auto kStartsWithin = 20s;
-constexpr auto kLookAgainAfter = 20ms;
+/// Where the server tells that it is ready.
+constexpr int kToldOn = 3;
 constexpr const char* kServer = "Xtigervnc";
 /// The server reads the layout from setxkbmap, as a desktop's does; a virtual frame buffer of the X.Org server
 /// ignores it.
@@ -42,8 +44,9 @@ Display* Connection(void* connection) {
     return static_cast<Display*>(connection);
 }
 
-/// A program of the system, with its output thrown away; none when it cannot start, and errno says why.
-std::optional<pid_t> Run(std::vector<std::string> arguments) {
+/// A program of the system, with its output thrown away; none when it cannot start, and errno says why. The
+/// program's descriptor 3 is `toldOn`, when there is one.
+std::optional<pid_t> Run(std::vector<std::string> arguments, std::optional<int> toldOn = std::nullopt) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -51,12 +54,20 @@ std::optional<pid_t> Run(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (toldOn) posix_spawn_file_actions_adddup2(&actions, *toldOn, kToldOn);
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error == 0) return pid;
     errno = error;
     return std::nullopt;
+}
+
+/// Whether a line came through the pipe within that time; none comes from a program that ends without one.
+bool LineComes(int pipe, std::chrono::milliseconds limit) {
+    pollfd waiting{pipe, POLLIN, 0};
+    char byte = 0;
+    return poll(&waiting, 1, static_cast<int>(limit.count())) == 1 && read(pipe, &byte, 1) == 1;
 }
 
 /// Whether the program has ended, and waits for it when asked to.
@@ -92,24 +103,29 @@ LayoutDisplay::~LayoutDisplay() {
 /// False when that display was taken meanwhile; the absence is set when the server cannot start at all.
 bool LayoutDisplay::StartOn(int number) {
     name = fmt::format(":{}", number);
-    const std::optional<pid_t> started =
-        Run({kServer, name, "-SecurityTypes", "None", "-rfbport", "-1", "-nolisten", "tcp", "-geometry", "1280x1200"});
-    if (!started) {
-        absence = fmt::format("{} cannot start: {} (the tests' packages bring it)", kServer, std::strerror(errno));
-        return false;
+    std::array<int, 2> ready{};
+    if (pipe2(ready.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    // The server writes its display's number there once it takes connections.
+    const std::optional<pid_t> started = Run({kServer, name, "-displayfd", std::to_string(kToldOn), "-SecurityTypes",
+                                              "None", "-rfbport", "-1", "-nolisten", "tcp", "-geometry", "1280x1200"},
+                                             ready[1]);
+    const int why = errno;
+    close(ready[1]);
+    const bool up = started && LineComes(ready[0], kStartsWithin);
+    close(ready[0]);
+    if (!started)
+        absence = fmt::format("{} cannot start: {} (the tests' packages bring it)", kServer, std::strerror(why));
+    if (up) connection = XOpenDisplay(name.c_str());
+    if (connection) {
+        server = *started;
+        return true;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kStartsWithin;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (Ended(*started, false)) return false;
-        if ((connection = XOpenDisplay(name.c_str()))) {
-            server = *started;
-            return true;
-        }
-        std::this_thread::sleep_for(kLookAgainAfter);
+    // A server that ended had found the display taken; one that neither ended nor answered hangs.
+    if (started && !Ended(*started, false)) {
+        kill(*started, SIGKILL);
+        Ended(*started, true);
+        absence = fmt::format("{} did not start on {} within {} s", kServer, name, kStartsWithin.count());
     }
-    kill(*started, SIGKILL);
-    Ended(*started, true);
-    absence = fmt::format("{} did not answer on {} within {} s", kServer, name, kStartsWithin.count());
     return false;
 }
 
