@@ -33,8 +33,6 @@ constexpr int kFirstDisplay = 290;
 constexpr int kDisplays = 10;
 /// Long enough for a loaded machine to start an X server.
 constexpr auto kStartsWithin = 20s;
-/// Where the server tells that it is ready.
-constexpr int kToldOn = 3;
 constexpr const char* kServer = "Xtigervnc";
 /// The server reads the layout from setxkbmap, as a desktop's does; a virtual frame buffer of the X.Org server
 /// ignores it.
@@ -44,9 +42,8 @@ Display* Connection(void* connection) {
     return static_cast<Display*>(connection);
 }
 
-/// A program of the system, with its output thrown away; none when it cannot start, and errno says why. The
-/// program's descriptor 3 is `toldOn`, when there is one.
-std::optional<pid_t> Run(std::vector<std::string> arguments, std::optional<int> toldOn = std::nullopt) {
+/// A program of the system, with its output thrown away; none when it cannot start, and errno says why.
+std::optional<pid_t> Run(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -54,7 +51,6 @@ std::optional<pid_t> Run(std::vector<std::string> arguments, std::optional<int> 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (toldOn) posix_spawn_file_actions_adddup2(&actions, *toldOn, kToldOn);
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -63,11 +59,22 @@ std::optional<pid_t> Run(std::vector<std::string> arguments, std::optional<int> 
     return std::nullopt;
 }
 
-/// Whether a line came through the pipe within that time; none comes from a program that ends without one.
-bool LineComes(int pipe, std::chrono::milliseconds limit) {
-    pollfd waiting{pipe, POLLIN, 0};
-    char byte = 0;
-    return poll(&waiting, 1, static_cast<int>(limit.count())) == 1 && read(pipe, &byte, 1) == 1;
+enum class Told { Line, End, Nothing };
+
+/// What came through the pipe within that time: a whole line, or its end, as when the program at its other end
+/// ends. The pipe stays open until the line has come whole, since a writer may end when it cannot write the rest.
+Told Hear(int pipe, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (char byte = 0; byte != '\n';) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{pipe, POLLIN, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(std::max(left.count(), 0L)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return Told::Nothing;
+        if (read(pipe, &byte, 1) != 1) return Told::End;
+    }
+    return Told::Line;
 }
 
 /// Whether the program has ended, and waits for it when asked to.
@@ -105,27 +112,28 @@ bool LayoutDisplay::StartOn(int number) {
     name = fmt::format(":{}", number);
     std::array<int, 2> ready{};
     if (pipe2(ready.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    // The server writes its display's number there once it takes connections.
-    const std::optional<pid_t> started = Run({kServer, name, "-displayfd", std::to_string(kToldOn), "-SecurityTypes",
-                                              "None", "-rfbport", "-1", "-nolisten", "tcp", "-geometry", "1280x1200"},
-                                             ready[1]);
+    // The server writes its display's number there once it takes connections, so the server keeps that end.
+    fcntl(ready[1], F_SETFD, 0);
+    const std::optional<pid_t> started = Run({kServer, name, "-displayfd", std::to_string(ready[1]), "-SecurityTypes",
+                                              "None", "-rfbport", "-1", "-nolisten", "tcp", "-geometry", "1280x1200"});
     const int why = errno;
     close(ready[1]);
-    const bool up = started && LineComes(ready[0], kStartsWithin);
+    const Told told = started ? Hear(ready[0], kStartsWithin) : Told::End;
     close(ready[0]);
-    if (!started)
+    if (!started) {
         absence = fmt::format("{} cannot start: {} (the tests' packages bring it)", kServer, std::strerror(why));
-    if (up) connection = XOpenDisplay(name.c_str());
+        return false;
+    }
+    if (told == Told::Line) connection = XOpenDisplay(name.c_str());
     if (connection) {
         server = *started;
         return true;
     }
-    // A server that ended had found the display taken; one that neither ended nor answered hangs.
-    if (started && !Ended(*started, false)) {
-        kill(*started, SIGKILL);
-        Ended(*started, true);
+    // A server that ends before it is ready found the display taken; one that says nothing hangs.
+    if (told != Told::End) kill(*started, SIGKILL);
+    Ended(*started, true);
+    if (told != Told::End)
         absence = fmt::format("{} did not start on {} within {} s", kServer, name, kStartsWithin.count());
-    }
     return false;
 }
 
