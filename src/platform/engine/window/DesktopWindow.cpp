@@ -3,12 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
-#include <utf8.h>
 
 #include "platform/engine/graphics/Canvas.h"
 #include "platform/engine/graphics/Geometry.h"
@@ -16,6 +14,7 @@
 #include "platform/engine/system/Device.h"
 #include "platform/engine/window/DisplayConnection.h"
 #include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyboardLayout.h"
 #include "platform/engine/window/Window.h"
 
 namespace tavrelle {
@@ -25,10 +24,6 @@ namespace {
 constexpr PixelSize kSmallestSize{180, 360};
 constexpr int kTallestAtOpening = 1440;
 constexpr float kShareOfDisplay = 0.92F;
-
-/// What Shift makes of the keys that are not letters, on the keyboard that Chinese players use.
-constexpr std::string_view kUnshifted = "`1234567890-=[]\\;',./";
-constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
 
 PixelSize SizeThatFitsDisplay() {
     SDL_Rect usable{0, 0, 0, kTallestAtOpening};
@@ -52,45 +47,6 @@ std::optional<EditKey> ToEditKey(const SDL_Keysym& key) {
     }
 }
 
-/// What the keypad's keys type, in SDL's order from its divide key to its point. Enter, among them, edits; the
-/// figures and the point type only while Num Lock is on.
-constexpr std::string_view kKeypad = "/*-+\n1234567890.";
-constexpr SDL_Keycode kFirstFigure = SDLK_KP_1;
-static_assert(static_cast<std::size_t>(SDLK_KP_PERIOD - SDLK_KP_DIVIDE) + 1 == kKeypad.size());
-
-/// What a key of the keypad types; 0 for another key.
-char32_t OnKeypad(const SDL_Keysym& key) {
-    if (key.sym < SDLK_KP_DIVIDE || key.sym > SDLK_KP_PERIOD || key.sym == SDLK_KP_ENTER) return 0;
-    if (key.sym >= kFirstFigure && !(key.mod & KMOD_NUM)) return 0;
-    return static_cast<char32_t>(kKeypad[static_cast<std::size_t>(key.sym - SDLK_KP_DIVIDE)]);
-}
-
-/// What a key of the main block types, with Shift and Caps Lock as they are.
-char32_t OnMainKeys(const SDL_Keysym& key) {
-    const bool shifted = key.mod & KMOD_SHIFT;
-    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
-        const bool capital = shifted != static_cast<bool>(key.mod & KMOD_CAPS);
-        return static_cast<char32_t>(capital ? key.sym - SDLK_a + 'A' : key.sym);
-    }
-    const bool isAscii = key.sym < 0x80;
-    const std::size_t other = isAscii ? kUnshifted.find(static_cast<char>(key.sym)) : std::string_view::npos;
-    return static_cast<char32_t>(shifted && other != std::string_view::npos ? kShifted[other] : key.sym);
-}
-
-/// The character that a key types by itself, as a field that takes no input method reads it; none for the keys that
-/// type nothing or that edit.
-std::optional<std::string> TypedCharacter(const SDL_Keysym& key) {
-    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
-    char32_t code = OnKeypad(key);
-    // Keys other than those of the keypad are named by the character that they type, if they type one.
-    if (!code && key.sym >= SDLK_SPACE && key.sym != SDLK_DELETE && !(key.sym & SDLK_SCANCODE_MASK))
-        code = OnMainKeys(key);
-    if (!code) return std::nullopt;
-    std::string text;
-    utf8::append(code, text);
-    return text;
-}
-
 /// What SDL gives for a composition. `start` and `length` mark the part of it that the input method shows as
 /// chosen, which ends at its cursor; with nothing marked, `start` is the cursor.
 TextEvent Composition(const char* text, int start, int length) {
@@ -110,6 +66,7 @@ public:
         SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
         renderer.reset(SdlChecked(SDL_CreateRenderer(window.get(), -1, 0), "make a renderer"));
         canvas = std::make_unique<Canvas>(renderer.get());
+        layout = KeyboardLayout::OfX11Window(window.get());
         SDL_StopTextInput();
     }
 
@@ -128,6 +85,7 @@ public:
         for (int pending = SDL_WaitEventTimeout(&event, milliseconds); pending; pending = SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) Device::Quit();
             if (event.type == SDL_WINDOWEVENT) exposed = true;
+            if (event.type == SDL_SYSWMEVENT && layout) layout->Saw(*event.syswm.msg);
             if (auto translated = Translate(event)) input.push_back(std::move(*translated));
             if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
         }
@@ -135,8 +93,9 @@ public:
     }
 
     void SetTextInput(std::optional<Rect> caret, bool composes) override {
-        typesKeys = caret && !composes;
-        if (!caret || !composes) {
+        // Where the layout cannot be read, the desktop's text, even composed, beats characters of the wrong keyboard.
+        typesKeys = caret && !composes && layout;
+        if (!caret || typesKeys) {
             if (SDL_IsTextInputActive()) SDL_StopTextInput();
             return;
         }
@@ -173,10 +132,11 @@ private:
         }
     }
 
-    std::optional<InputEvent> Key(const SDL_Keysym& key) const {
+    std::optional<InputEvent> Key(const SDL_Keysym& key) {
+        // Each key event takes its press from the layout, so that the next one gets its own.
+        std::optional<std::string> typed = layout ? layout->NextPress() : std::nullopt;
         if (auto edit = ToEditKey(key)) return edit;
-        if (!typesKeys) return std::nullopt;
-        if (auto typed = TypedCharacter(key)) return TextEvent{std::move(*typed)};
+        if (typesKeys && typed) return TextEvent{std::move(*typed)};
         return std::nullopt;
     }
 
@@ -185,7 +145,9 @@ private:
     RendererPtr renderer;
     std::unique_ptr<Canvas> canvas;
     Vec2 mouse{};
-    /// While the input method is off for a field, the keys' characters are its text.
+    /// What the keys type, where it can be read; none elsewhere.
+    std::unique_ptr<KeyboardLayout> layout;
+    /// While the input method is off for a field, the keys' characters by the layout are its text.
     bool typesKeys = false;
 };
 

@@ -25,8 +25,9 @@ public:
     /// Sleeps until there is input or the time is up, and returns the input.
     virtual std::vector<InputEvent> WaitForInput(float /*seconds*/) { return {}; }
     /// Switches text input on for a field with its caret there (in pixels), or off. A field that composes takes the
-    /// input method, with its candidates at the caret; one that does not takes the keys as typed, and the input
-    /// method stays off, so that nothing of what is typed shows outside the field.
+    /// input method, with its candidates at the caret; one that does not takes the keys as the desktop's layout types
+    /// them, and the input method stays off, so that nothing of what is typed shows outside the field. Where the
+    /// layout cannot be read, that field takes the desktop's text too.
     virtual void SetTextInput(std::optional<Rect> /*caret*/, bool /*composes*/) {}
 
     /// Set when the system has lost the window's picture.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace tavrelle {
+
+/// An X server of the test's own, whose keyboard layout the test sets as a player does, and whose keys it presses as
+/// a physical keyboard sends them: by their places on the keyboard, through the server's extension for tests. Its
+/// display is set in the environment for as long as it runs.
+class LayoutDisplay {
+public:
+    LayoutDisplay();
+    LayoutDisplay(const LayoutDisplay&) = delete;
+    ~LayoutDisplay();
+
+    /// Why the server did not start; none once it runs.
+    const std::optional<std::string>& Absence() const { return absence; }
+
+    /// As `setxkbmap` sets it.
+    void SetLayout(const std::string& layout, const std::string& variant, const std::string& options);
+    /// Gives the keyboard to the window that shows; the server has no window manager to do it.
+    void FocusTheWindow() const;
+    /// Presses keys named by their places as the keyboard extension names them ("AE01" for the key of 1, "LFSH" for
+    /// the left Shift), one stroke after another, separated by spaces; "RALT+AD01" holds the first key down while it
+    /// presses the second.
+    void Press(std::string_view strokes) const;
+
+private:
+    bool StartOn(int number);
+    unsigned KeyCode(std::string_view name) const;
+    void Key(std::string_view name, bool down) const;
+
+    pid_t server = 0;
+    std::string name;
+    std::optional<std::string> previousDisplay;
+    /// The test's own connection, as Xlib's `Display`.
+    void* connection = nullptr;
+    std::optional<std::string> absence;
+};
+
+}  // namespace tavrelle
