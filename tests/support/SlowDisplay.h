@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/SilentListener.h"
+
+namespace tavrelle {
+
+/// A real X display, the virtual one of Xvfb, behind a forwarding over TCP that takes its time over each new
+/// connection, as a slow remote display does. After a number of connections it may fall silent: it takes the next ones
+/// and never answers, as a display that freezes.
+class SlowDisplay {
+public:
+    struct Pace {
+        std::chrono::milliseconds perConnection{};
+        /// The connections that are answered at all.
+        int answered = std::numeric_limits<int>::max();
+    };
+
+    /// Throws when Xvfb cannot be started.
+    explicit SlowDisplay(Pace pace);
+    SlowDisplay(const SlowDisplay&) = delete;
+    ~SlowDisplay();
+
+    /// What DISPLAY names it by.
+    std::string Name() const;
+
+private:
+    void Serve();
+    void Forward(int client, bool answers) const;
+
+    Pace pace;
+    pid_t xvfb = 0;
+    int number = 0;
+    SilentListener listener;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> forwardings;
+    std::thread server;
+};
+
+}  // namespace tavrelle
