@@ -295,6 +295,33 @@ TEST_F(SlowKeyStoreTest, AnUnlockCancelledAtTheStartAndAnsweredAtQuickPlayBrings
     EXPECT_THAT(TakeTips(), IsEmpty());
 }
 
+/// After a restart the keyring is read locked from its file: the game asks it to unlock, the player answers the
+/// prompt, and the same player comes back by the automatic login.
+TEST_F(SlowKeyStoreTest, AKeyringReadLockedFromItsFileIsAskedToUnlockAndTheSamePlayerComesBack) {
+    Play();
+    const std::string playerId = Model().GetPlayerId();
+    store.Release(SlowKeyStore::Answer::LockedUntilAsked);
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), playerId);
+}
+
+/// A logout forgets the accounts whose key is out of reach too: the next start lists only the one who logs in after.
+TEST_F(SlowKeyStoreTest, ALogoutForgetsTheAccountsWhoseKeyIsLockedAway) {
+    Play();
+    store.Release(SlowKeyStore::Answer::StaysLocked);
+    StartAndRead();
+    ASSERT_TRUE(Users().WhyLocked());
+    // As the settings popup does before the logout.
+    Users().Logout();
+    for (Task<> login = Users().UpdateUsers("newcomer", "password"); !login.IsDone();) driver->Frame();
+    store.Release();
+    StartAndRead();
+    ASSERT_EQ(Users().GetUsers().size(), 1);
+    EXPECT_EQ(StoredAccount(), "newcomer");
+    EXPECT_FALSE(Users().WhyLocked()) << "The locked account was kept through the logout.";
+}
+
 TEST_F(SlowKeyStoreTest, AKeyThatTheStoreNoLongerHoldsMakesWayForANewVisitorAndTheOldRecordIsKept) {
     Play();
     const std::string visitor = StoredAccount();
