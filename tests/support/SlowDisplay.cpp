@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,12 +22,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The numbers of the virtual displays that the tests may take, and of the loopback ports where the forwarding
-/// listens: display N over TCP is port 6000 + N.
+/// The numbers of the virtual displays that the tests may take, and of the displays that the forwarding stands for.
 constexpr int kFirstVirtualDisplay = 310;
 constexpr int kVirtualDisplaysTried = 10;
-constexpr int kFirstX11Port = 6000;
 constexpr int kFirstForwardedDisplay = 4300;
+constexpr int kForwardedDisplaysTried = 100;
 /// How often the forwarding looks whether it is to stop.
 constexpr auto kLookEvery = 50ms;
 
@@ -57,6 +57,22 @@ pid_t StartXvfb(int number) {
     return 0;
 }
 
+/// Where the X library looks first for display `:N`: a socket of no file.
+std::string LocalSocket(int number) {
+    return std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number);
+}
+
+/// A listener that stands for display `:N`, the first N from `kFirstForwardedDisplay` that no other display holds.
+std::pair<SilentListener, int> ForwardedDisplay() {
+    for (int number = kFirstForwardedDisplay;; ++number) {
+        try {
+            return {SilentListener::Local(LocalSocket(number)), number};
+        } catch (const std::runtime_error&) {
+            if (number >= kFirstForwardedDisplay + kForwardedDisplaysTried) throw;
+        }
+    }
+}
+
 int ConnectToDisplay(int number) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -79,8 +95,10 @@ bool Pass(int from, int to) {
 
 }  // namespace
 
-SlowDisplay::SlowDisplay(Pace pace)
-    : pace(pace), listener(SilentListener::Tcp(kFirstX11Port + kFirstForwardedDisplay)) {
+SlowDisplay::SlowDisplay(Pace pace) : SlowDisplay(pace, ForwardedDisplay()) {}
+
+SlowDisplay::SlowDisplay(Pace pace, std::pair<SilentListener, int> forwarded)
+    : pace(pace), listener(std::move(forwarded.first)), forwardedNumber(forwarded.second) {
     for (number = kFirstVirtualDisplay; number < kFirstVirtualDisplay + kVirtualDisplaysTried && !xvfb; ++number)
         xvfb = StartXvfb(number);
     --number;
@@ -97,7 +115,7 @@ SlowDisplay::~SlowDisplay() {
 }
 
 std::string SlowDisplay::Name() const {
-    return "127.0.0.1:" + std::to_string(listener.port - kFirstX11Port);
+    return ":" + std::to_string(forwardedNumber);
 }
 
 void SlowDisplay::Serve() {

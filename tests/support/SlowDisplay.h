@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -13,8 +14,8 @@
 
 namespace tavrelle {
 
-/// A real X display, the virtual one of Xvfb, behind a forwarding over TCP that takes its time over each new
-/// connection, as a slow remote display does. After a number of connections it may fall silent: it takes the next ones
+/// A real X display, the virtual one of Xvfb, behind a forwarding that takes its time over each new connection, as a
+/// slow remote display does. After a number of connections it may fall silent: it takes the next ones
 /// and never answers, as a display that freezes.
 class SlowDisplay {
 public:
@@ -33,6 +34,7 @@ public:
     std::string Name() const;
 
 private:
+    SlowDisplay(Pace pace, std::pair<SilentListener, int> forwarded);
     void Serve();
     void Forward(int client, bool answers) const;
 
@@ -40,6 +42,7 @@ private:
     pid_t xvfb = 0;
     int number = 0;
     SilentListener listener;
+    int forwardedNumber;
     std::atomic<bool> stopping = false;
     std::vector<std::thread> forwardings;
     std::thread server;
