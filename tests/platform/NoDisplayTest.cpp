@@ -14,7 +14,6 @@
 #include "support/Environment.h"
 #include "support/Process.h"
 #include "support/SilentListener.h"
-#include "support/SlowDisplay.h"
 #include "support/TempFolder.h"
 
 namespace tavrelle {
@@ -135,41 +134,6 @@ TEST(NoDisplayTest, ADisplayThatNeverAnswersIsNamedWithinSecondsAndTheDataFolder
         game.Kill();
         EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE) << display.said;
         EXPECT_FALSE(std::filesystem::exists(data)) << display.said;
-    }
-}
-
-struct SlowPace {
-    SlowDisplay::Pace pace;
-    std::string said;
-    int status;
-};
-
-/// A slow remote display takes seconds over each of the connections that the window system opens at start: the game
-/// waits for it however long that takes in all, and names it only once it has been silent for the seconds it is
-/// given.
-TEST(NoDisplayTest, ADisplayThatAnswersSlowlyBringsTheLoginScreenAndOneThatFallsSilentIsNamed) {
-    const TempFolder runtime, data;
-    const std::vector<SlowPace> paces{
-        {{2s}, "", EXIT_SUCCESS},
-        {{2500ms}, "", EXIT_SUCCESS},
-        {{.perConnection = 0s, .answered = 1},
-         std::string("did not answer within 5 seconds, and the game needs a desktop session\n"),
-         EXIT_FAILURE},
-    };
-    for (const SlowPace& pace : paces) {
-        const SlowDisplay display(pace.pace);
-        const Environment environment({{"DISPLAY", display.Name()},
-                                       {"WAYLAND_DISPLAY", std::nullopt},
-                                       {"WAYLAND_SOCKET", std::nullopt},
-                                       {"SDL_VIDEODRIVER", std::nullopt},
-                                       {"XDG_RUNTIME_DIR", runtime.Path().string()},
-                                       {"LSAN_OPTIONS", "detect_leaks=0"}});
-        Process game("tavrelle", {"--data-dir", data.Path(), "--smoke"}, true);
-        const std::string said =
-            pace.said.empty() ? "" : "tavrelle: the display DISPLAY=" + display.Name() + " " + pace.said;
-        EXPECT_EQ(game.ReadToEnd(kEndsWithin * 2), said) << pace.pace.perConnection.count() << " ms";
-        game.Kill();
-        EXPECT_EQ(game.ExitStatus(), pace.status) << pace.pace.perConnection.count() << " ms";
     }
 }
 

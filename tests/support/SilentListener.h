@@ -56,11 +56,6 @@ public:
         return poll(&ready, 1, static_cast<int>(limit.count())) > 0;
     }
 
-    /// For a server that speaks after all: the next connection, once one has come by then; -1 when none has.
-    int Accept(std::chrono::milliseconds limit) const {
-        return Knocked(limit) ? accept4(fd, nullptr, nullptr, SOCK_CLOEXEC) : -1;
-    }
-
     int port = 0;
 
 private:
