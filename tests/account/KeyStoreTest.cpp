@@ -43,7 +43,8 @@ protected:
 TEST_F(KeyStoreTest, TheKeyIsKeptInTheKeyStoreAndFoundThereAfterARestart) {
     const std::string keyName = PlayAndComeBack();
     EXPECT_THAT(TestKeyStore::Find(keyName), Optional(MatchesRegex("[0-9a-f]{64}")));
-    EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+    // It waited in its folder only until the store had taken it.
+    EXPECT_TRUE(fs::is_empty(dataFolder / "keys"));
 }
 
 TEST_F(KeyStoreTest, WithoutAKeyStoreTheKeyIsKeptInTheFolderAsBefore) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "core/models/GameModel.h"
 #include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Task.h"
+#include "platform/engine/system/EndSignals.h"
 #include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
 #include "support/GameTest.h"
 #include "support/SlowKeyStore.h"
+#include "support/TempFolder.h"
 #include "ui/manager/ComName.h"
 
 namespace tavrelle {
@@ -103,19 +106,28 @@ protected:
         driver->Settle();
     }
     static std::string StoredAccount() { return Users().GetNowUser() ? Users().GetNowUser()->account : ""; }
+    /// What the folder of keys holds, of the run's data folder.
+    std::vector<std::string> KeysInTheFolder() const {
+        std::vector<std::string> names;
+        std::error_code absent;
+        for (const auto& entry : fs::directory_iterator(options.dataDir / "keys", absent))
+            names.push_back(entry.path().filename());
+        return names;
+    }
 
     SlowKeyStore store;
 };
 
-TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnOnceItHas) {
+TEST_F(SlowKeyStoreTest, ALoginGoesOnWhileTheStoreKeepsTheKeyAndTheFramesGoOnWhileTheNextStartWaitsForIt) {
     QuickPlayIntoTheHeldStore();
-    ExpectTheFramesToGoOnWhileItWaits();
-    Look("KeyStoreAsksThePlayer");
-    store.Release();
+    // The key waits in its folder meanwhile: the login does not wait for the store.
     WaitFor("Menu");
     const std::string playerId = Model().GetPlayerId();
+    EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
+    store.Release();
+    WaitForTheKeyStore();
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
-    EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+    EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The key stayed in the folder once the store had taken it.";
     // The key just kept is remembered for the run: the next login keeps the account without asking the store again.
     ExpectTheNextLoginNotToAskTheStore();
 
@@ -124,37 +136,87 @@ TEST_F(SlowKeyStoreTest, TheFramesGoOnWhileTheStoreKeepsTheKeyAndTheLoginGoesOnO
     Start();
     RunFramesUntilTheStoreIsAsked();
     ExpectTheFramesToGoOnWhileItWaits();
+    Look("KeyStoreAsksThePlayer");
     store.Release();
     WaitFor("Menu");
     EXPECT_EQ(Model().GetPlayerId(), playerId) << "The key in the store was not found again.";
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
-    EXPECT_FALSE(fs::exists(dataFolder / "keys"));
+    EXPECT_THAT(KeysInTheFolder(), IsEmpty());
 
     // Once found, the key is not asked for again in that run either.
     ExpectTheNextLoginNotToAskTheStore();
+}
+
+/// While the desktop's key store holds its answer (its unlock prompt left open), the new visitor is in the data folder
+/// already, with its key beside it: a kill then (a desktop's force quit, a crash) loses nothing, closing the window
+/// does not wait for the store, and the key goes to the store at the next start that it answers.
+TEST_F(SlowKeyStoreTest, ANewVisitorIsKeptAtOnceWhileTheStoreHoldsItsAnswerAndItsKeyMovesThereOnceItAnswers) {
+    QuickPlayIntoTheHeldStore();
+    WaitFor("Menu");
+    const std::string playerId = Model().GetPlayerId(), keyName = KeyName();
+    // What a kill finds: the data folder as it is between two frames.
+    const TempFolder killed;
+    fs::copy(dataFolder.Path(), killed.Path(), fs::copy_options::recursive);
+
+    const auto closed = std::chrono::steady_clock::now();
+    Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(EndSignals::kEndsWithinSeconds))
+        << "The end waited for the key store.";
+    ASSERT_TRUE(fs::is_regular_file(dataFolder / "keys" / keyName));
+
+    for (const fs::path& folder : {dataFolder.Path(), killed.Path()}) {
+        SCOPED_TRACE(folder == killed.Path() ? "killed" : "closed");
+        store.Release();
+        options.dataDir = folder;
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId) << "Another player came.";
+        WaitForTheKeyStore();
+        EXPECT_THAT(store.Secrets(), ElementsAre(Pair(keyName, MatchesRegex("[0-9a-f]{64}"))));
+        EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The store did not become the place of the key.";
+        Stop();
+        store.Forget();
+    }
+    options.dataDir = dataFolder.Path();
 }
 
 TEST_F(SlowKeyStoreTest, AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn) {
     QuickPlayIntoTheHeldStore();
     store.Release(SlowKeyStore::Answer::Refuses);
     WaitFor("Menu");
-    EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
+    WaitForTheKeyStore();
+    EXPECT_THAT(KeysInTheFolder(), ElementsAre(KeyName()));
     EXPECT_THAT(store.Secrets(), IsEmpty());
 
+    // The folder is the key's place now: the next start does not offer it to the store again.
     const std::string playerId = Model().GetPlayerId();
+    store.Hold();
     Start();
     WaitFor("Menu");
     EXPECT_EQ(Model().GetPlayerId(), playerId);
+    EXPECT_EQ(store.HeldCalls(), 0) << "The store that refused was asked again.";
+    store.Release();
 }
 
-TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyKeptInTheFolder) {
+TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyWaitsInTheFolderForALaterStart) {
     KeyStore::SetPatience(1s);
     QuickPlayIntoTheHeldStore();
     // The driver's clock waits for the key store, which the patience bounds.
     driver->holdsClockForKeyStore = true;
     WaitFor("Menu");
+    driver->Settle();
     EXPECT_TRUE(fs::is_regular_file(dataFolder / "keys" / KeyName()));
     EXPECT_THAT(store.Secrets(), IsEmpty());
+
+    const std::string playerId = Model().GetPlayerId();
+    KeyStore::SetPatience(KeyStore::kPatience);
+    store.Release();
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), playerId);
+    WaitForTheKeyStore();
+    EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
+    EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The store did not become the place of the key.";
 }
 
 /// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past the
@@ -231,6 +293,33 @@ TEST_F(SlowKeyStoreTest, AnUnlockCancelledAtTheStartAndAnsweredAtQuickPlayBrings
     EXPECT_EQ(Model().GetPlayerId(), playerId);
     EXPECT_THAT(TakeRequests("/user/v"), IsEmpty()) << "A new visitor was made.";
     EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+/// After a restart the keyring is read locked from its file: the game asks it to unlock, the player answers the
+/// prompt, and the same player comes back by the automatic login.
+TEST_F(SlowKeyStoreTest, AKeyringReadLockedFromItsFileIsAskedToUnlockAndTheSamePlayerComesBack) {
+    Play();
+    const std::string playerId = Model().GetPlayerId();
+    store.Release(SlowKeyStore::Answer::LockedUntilAsked);
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), playerId);
+}
+
+/// A logout forgets the accounts whose key is out of reach too: the next start lists only the one who logs in after.
+TEST_F(SlowKeyStoreTest, ALogoutForgetsTheAccountsWhoseKeyIsLockedAway) {
+    Play();
+    store.Release(SlowKeyStore::Answer::StaysLocked);
+    StartAndRead();
+    ASSERT_TRUE(Users().WhyLocked());
+    // As the settings popup does before the logout.
+    Users().Logout();
+    for (Task<> login = Users().UpdateUsers("newcomer", "password"); !login.IsDone();) driver->Frame();
+    store.Release();
+    StartAndRead();
+    ASSERT_EQ(Users().GetUsers().size(), 1);
+    EXPECT_EQ(StoredAccount(), "newcomer");
+    EXPECT_FALSE(Users().WhyLocked()) << "The locked account was kept through the logout.";
 }
 
 TEST_F(SlowKeyStoreTest, AKeyThatTheStoreNoLongerHoldsMakesWayForANewVisitorAndTheOldRecordIsKept) {

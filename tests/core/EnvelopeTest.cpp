@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -349,6 +350,18 @@ TEST_F(EnvelopeTest, AFailureWhoseBodyStallsKeepsItsStatusAndWhatCameOfItsPage) 
         });
     });
     EXPECT_EQ(Outcome(Request(remote.Url())), "error 401; tip 授权已过期，请重新登录");
+
+    // A page that comes a moment after its status is within the seconds that it is given.
+    remote.Answer([](const httplib::Request&, httplib::Response& response) {
+        static constexpr std::string_view kPage = "<html><title>Bad Gateway</title></html>";
+        response.status = 502;
+        response.set_content_provider(kPage.size(), "text/html", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            // The gateway's own reply, slow to come.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write(kPage.data(), kPage.size());
+        });
+    });
+    EXPECT_EQ(Outcome(Request(remote.Url())), "error 502; tip Bad Gateway");
 }
 
 TEST_F(EnvelopeTest, AServersMessageIsShownAsItStandsAllInRed) {

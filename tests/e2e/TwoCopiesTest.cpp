@@ -2,16 +2,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 
+#include "platform/engine/run/ScopeGuard.h"
 #include "support/Environment.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace tavrelle {
 
@@ -78,6 +84,34 @@ TEST_F(TwoCopiesTest, ACopyThatWasKilledHoldsTheFolderNoLonger) {
     killed.Kill();
     EXPECT_EQ(killed.ExitStatus(), -1);
 
+    Start();
+    WaitFor("Menu");
+    EXPECT_EQ(Model().GetPlayerId(), visitor);
+}
+
+/// A program that the game starts, as a browser for the privacy policy, lives on after the game: it takes no hold on
+/// the data folder with it, and the next start plays.
+TEST_F(TwoCopiesTest, ABrowserThatTheGameOpenedDoesNotKeepTheNextStartOut) {
+    const TempFolder commands;
+    const fs::path opened = commands / "opened";
+    // The browser is opened as the window system opens it, and stays.
+    std::ofstream(commands / "xdg-open") << "#!/bin/sh\necho $$ > " << opened << ".part && mv " << opened << ".part "
+                                         << opened << "\nexec sleep 60\n";
+    fs::permissions(commands / "xdg-open", fs::perms::owner_all);
+    const Environment path({{"PATH", commands.Path().string() + ":" + std::getenv("PATH")}});
+    Play();
+    const std::string visitor = Model().GetPlayerId();
+    ASSERT_EQ(SDL_OpenURL("https://example.com/privacy"), 0);
+    std::optional<pid_t> browser;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !browser && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        std::ifstream pid(opened);
+        if (pid_t read = 0; pid >> read) browser = read;
+    }
+    ASSERT_TRUE(browser) << "The browser was not opened.";
+    const ScopeGuard closed([&] { kill(*browser, SIGKILL); });
+    Stop();
     Start();
     WaitFor("Menu");
     EXPECT_EQ(Model().GetPlayerId(), visitor);

@@ -22,13 +22,14 @@ constexpr int kFirstPort = 23400;
 /// As a shell reports a program that the signal ended.
 constexpr int kSignalledExit = 128;
 
-/// Ctrl-C and SIGTERM end a game that is playing, in order, however long its server takes: the window system's handlers
-/// would only post a request, which a game that waits reads late or never, and the game would say that all was well.
-TEST(EndSignalsTest, CtrlCAndSigtermEndAPlayingGameThatWaitsForItsServer) {
+/// Ctrl-C, SIGTERM and SIGHUP (the terminal closed) end a game that is playing, in order, however long its server
+/// takes: the window system's handlers would only post a request, which a game that waits reads late or never, and the
+/// game would say that all was well.
+TEST(EndSignalsTest, CtrlCSigtermAndSighupEndAPlayingGameThatWaitsForItsServer) {
     const TempFolder data;
     // Drawing off the screen stands in for the desktop; what the drawing libraries keep to the end is theirs.
     const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"LSAN_OPTIONS", "detect_leaks=0"}});
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const SilentListener server = SilentListener::Tcp(kFirstPort);
         Process game("tavrelle",
                      {"--data-dir", data.Path(), "--server", "http://127.0.0.1:" + std::to_string(server.port)}, true);

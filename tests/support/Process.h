@@ -100,6 +100,8 @@ public:
 
     /// kill -9
     void Kill() const { Signal(SIGKILL); }
+    /// The process's id; 0 once it has been waited for.
+    pid_t Id() const { return pid; }
 
     void Signal(int signal) const {
         if (pid != 0) kill(pid, signal);

@@ -243,7 +243,7 @@ GVariant* SlowKeyStore::Service::OnProperty(GDBusConnection* /*connection*/, con
     auto& store = *static_cast<Service*>(self);
     if (std::string_view(property) == "Locked") {
         const std::scoped_lock locked(store.lock);
-        return g_variant_new_boolean(store.answer == Answer::StaysLocked);
+        return g_variant_new_boolean(store.IsLocked());
     }
     const char* collections[] = {kCollectionPath};
     return g_variant_new_objv(collections, 1);
@@ -253,7 +253,9 @@ void SlowKeyStore::Service::Respond(const Call& call) {
     GVariant* in = call.parameters;
     const auto child = [in](std::size_t index) { return g_variant_get_child_value(in, index); };
     GVariant* out = nullptr;
-    const bool staysLocked = answer == Answer::StaysLocked;
+    // The player answers the prompt.
+    if (answer == Answer::LockedUntilAsked && call.method == "Unlock") unlocked = true;
+    const bool staysLocked = IsLocked();
     if (answer == Answer::Refuses || (staysLocked && call.method == "CreateItem")) {
         g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.AccessDenied",
                                                    "the keyring stays locked");
@@ -360,6 +362,7 @@ void SlowKeyStore::Service::Release(Answer newAnswer) {
     const std::scoped_lock locked(lock);
     holds = false;
     answer = newAnswer;
+    unlocked = false;
     for (const Call& call : std::exchange(held, {})) Respond(call);
 }
 

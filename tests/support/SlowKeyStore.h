@@ -26,7 +26,9 @@ namespace tavrelle {
 class SlowKeyStore {
 public:
     /// `StaysLocked`: a keyring whose unlock prompt the player cancels. It lists its items as locked and gives none.
-    enum class Answer { Keeps, Refuses, StaysLocked };
+    /// `LockedUntilAsked`: a keyring read locked from its file, whose unlock prompt the player answers: it is locked
+    /// until it is asked to unlock.
+    enum class Answer { Keeps, Refuses, StaysLocked, LockedUntilAsked };
 
     SlowKeyStore();
     SlowKeyStore(const SlowKeyStore&) = delete;
@@ -95,6 +97,8 @@ private:
                                 const char* interface, const char* property, GError** error, void* self);
     void Serve();
     /// Runs with the lock held.
+    bool IsLocked() const { return answer == Answer::StaysLocked || (answer == Answer::LockedUntilAsked && !unlocked); }
+    /// Runs with the lock held.
     void Respond(const Call& call);
     GVariant* Search(GVariant* attributes, bool asLocked);
     GVariant* Keep(GVariant* properties, GVariant* secret);
@@ -114,6 +118,8 @@ private:
     bool holds = false;
     bool left = false;
     Answer answer = Answer::Keeps;
+    /// Whether a keyring that is locked until asked has been asked.
+    bool unlocked = false;
     std::vector<Call> held;
     /// What answers the held calls at last, since the last reset.
     std::vector<GSource*> patience;

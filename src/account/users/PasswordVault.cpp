@@ -52,14 +52,15 @@ bool Cipher(Direction direction, const std::string& storedKey, std::string nonce
            (!encrypts || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) == 1);
 }
 
-/// The name and the key to seal with: the one used last, or a new one while that is out of reach.
-Task<std::pair<std::string, std::string>> CurrentKey() {
+/// The name and the key to seal with: the one used last when it is at hand, or a new one. The desktop's key store is
+/// not waited for, so that a login is kept whatever it does.
+std::pair<std::string, std::string> CurrentKey() {
     std::string name = LocalData::GetString(kKeyNamePreference);
-    if (const auto key = co_await KeyStore::Find(name)) co_return std::pair(name, *key);
+    if (const auto key = KeyStore::FindAtHand(name)) return std::pair(name, *key);
     const std::string key = Crypto::Hex(RandomBytes(kKeyBytes));
-    name = co_await KeyStore::Add(key);
+    name = KeyStore::Add(key);
     LocalData::SetString(kKeyNamePreference, name);
-    co_return std::pair(name, key);
+    return std::pair(name, key);
 }
 
 std::string FromBase64OrEmpty(std::string_view text) try {
@@ -71,7 +72,7 @@ std::string FromBase64OrEmpty(std::string_view text) try {
 }  // namespace
 
 Task<std::string> PasswordVault::Seal(std::string account, std::string password) {
-    const auto [name, key] = co_await CurrentKey();
+    const auto [name, key] = CurrentKey();
     const std::string nonce = RandomBytes(kNonceBytes);
     std::string text = password, tag(kTagBytes, '\0');
     if (!Cipher(Direction::Encrypt, key, nonce, account, text, tag)) throw std::runtime_error("cannot seal a password");

@@ -9,8 +9,8 @@
 namespace tavrelle {
 
 /// The protected form of a stored password: AES-256-GCM, tied to its account, under a key of the `KeyStore`.
-/// It reads "sealed:", the key's name, ":", and the nonce, cipher text and tag in Base64. Both wait for the key
-/// store, which may take its time.
+/// It reads "sealed:", the key's name, ":", and the nonce, cipher text and tag in Base64. Opening may wait for the key
+/// store, which may take its time; sealing never does.
 class PasswordVault {
 public:
     using Miss = KeyStore::Lookup::Miss;

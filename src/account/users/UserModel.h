@@ -27,7 +27,7 @@ class UserModel final : public BaseModel {
 public:
     static constexpr const char* USERSDATA = "USERSDATA";
 
-    /// Records a successful login, and keeps the list once the key store has answered.
+    /// Records a successful login, and keeps the list at once, whatever the key store does.
     Task<> UpdateUsers(std::string name, std::string password);
     /// Null when there is none.
     std::shared_ptr<User> GetUser(const std::string& name) const;

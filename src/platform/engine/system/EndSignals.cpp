@@ -9,7 +9,8 @@ namespace tavrelle {
 
 namespace {
 
-constexpr std::array kSignals{SIGINT, SIGTERM};
+/// Ctrl-C, a desktop's or launcher's end, and the terminal closed.
+constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t asked = 0;
 

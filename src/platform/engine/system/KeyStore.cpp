@@ -35,6 +35,8 @@ const SecretSchema kByName{
     "tavrelle.Key", SECRET_SCHEMA_DONT_MATCH_NAME, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 /// How long a cancelled call may take to give up, before its answer is no longer awaited.
 constexpr std::chrono::seconds kGrace{5};
+/// What marks a key in the folder that the desktop's key store is to take.
+constexpr const char* kForTheDesktop = ".for-the-desktop";
 
 using Lookup = KeyStore::Lookup;
 using Miss = Lookup::Miss;
@@ -202,28 +204,71 @@ const std::string& Remember(const std::string& name, const std::string& key) {
     return (*known)[name] = key;
 }
 
-}  // namespace
-
-Task<std::string> KeyStore::Add(std::string key) {
-    std::random_device entropy;
-    std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
-    const bool onDesktop = Device::HasKeyStore() && (co_await AskDesktop(Storing(name, key))).key.has_value();
-    if (!onDesktop) AddToFolder(name, key);
-    Remember(name, key);
-    co_return name;
+/// Beside a key in the folder that is to move to the desktop's key store once it takes it.
+fs::path MarkOfTheDesktop(const fs::path& folder, const std::string& name) {
+    return folder / (name + kForTheDesktop);
 }
 
-Task<std::optional<std::string>> KeyStore::Find(std::string name) {
-    co_return (co_await Look(std::move(name))).key;
+/// Without the mark the key only stays in the folder, where it is read as well.
+void MarkForTheDesktop(const std::string& name) try {
+    WholeFile::Write(MarkOfTheDesktop(Folder(), name), "",
+                     {.permissions = fs::perms::owner_read | fs::perms::owner_write, .durable = false});
+} catch (const fs::filesystem_error&) {
+}
+
+/// Offers the desktop's key store a key in the folder, in the background; once in a run, as the key is known from then
+/// on. Once the store has taken it, the folder holds it no longer; a store that refuses leaves it there for good; one
+/// that has not answered by the time the question is given up, or the game ends, leaves it marked, to be offered again
+/// when a later start reads it.
+void MoveToTheDesktop(const std::string& name, const std::string& key) {
+    Asking::Start([store = Storing(name, key), folder = Folder(), name](GCancellable* cancellable) {
+        const Lookup stored = store(cancellable);
+        std::error_code ignored;
+        if (stored.key) fs::remove(folder / name, ignored);
+        if (stored.key || !g_cancellable_is_cancelled(cancellable)) fs::remove(MarkOfTheDesktop(folder, name), ignored);
+        return stored;
+    });
+}
+
+/// The name is read from stored data, and becomes part of a path.
+bool IsName(const std::string& name) {
+    return !name.empty() && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// A key of this run, or one in the folder, which goes on to the desktop's key store when it is marked for it.
+Lookup AtHand(const std::string& name) {
+    if (!IsName(name)) return {};
+    if (const auto found = known->find(name); found != known->end()) return {found->second, Miss::None};
+    const Lookup inFolder = ReadFromFolder(name);
+    if (!inFolder.key) return inFolder;
+    Remember(name, *inFolder.key);
+    std::error_code unreadable;
+    if (Device::HasKeyStore() && fs::exists(MarkOfTheDesktop(Folder(), name), unreadable))
+        MoveToTheDesktop(name, *inFolder.key);
+    return inFolder;
+}
+
+}  // namespace
+
+std::string KeyStore::Add(std::string key) {
+    std::random_device entropy;
+    std::string name = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    AddToFolder(name, key);
+    Remember(name, key);
+    if (Device::HasKeyStore()) {
+        MarkForTheDesktop(name);
+        MoveToTheDesktop(name, key);
+    }
+    return name;
+}
+
+std::optional<std::string> KeyStore::FindAtHand(const std::string& name) {
+    return AtHand(name).key;
 }
 
 Task<KeyStore::Lookup> KeyStore::Look(std::string name) {
-    // The name is read from stored data, and becomes part of a path.
-    if (name.empty() || name.find_first_not_of("0123456789abcdef") != std::string::npos) co_return Lookup{};
-    if (const auto found = known->find(name); found != known->end()) co_return Lookup{found->second, Miss::None};
-    const Lookup inFolder = ReadFromFolder(name);
-    if (inFolder.key) Remember(name, *inFolder.key);
-    if (inFolder.key || !Device::HasKeyStore()) co_return inFolder;
+    const Lookup inFolder = AtHand(name);
+    if (inFolder.key || !IsName(name) || !Device::HasKeyStore()) co_return inFolder;
     const Lookup onDesktop = co_await AskDesktop(LookingUp(name));
     if (onDesktop.key) Remember(name, *onDesktop.key);
     // A folder that cannot be read may hold the key that the desktop does not.

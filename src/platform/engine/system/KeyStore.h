@@ -13,7 +13,8 @@ namespace tavrelle {
 ///
 /// The desktop's key store may take its time: it can ask the user to unlock or to make a keyring first. It is asked
 /// on a thread of its own while the frames go on, and a store that refuses, or has not answered within the patience,
-/// counts as absent.
+/// counts as absent. A new key waits in its file until the desktop's store has taken it, so that what it protects can
+/// be kept at once; one that the store has not answered for by the end of the game is offered again at a later start.
 class KeyStore {
 public:
     static constexpr std::chrono::seconds kPatience{60};
@@ -45,11 +46,13 @@ public:
         ~WithoutFrames();
     };
 
-    /// Keeps the key, which is text, and gives its new name. Throws when it can be kept nowhere.
-    static Task<std::string> Add(std::string key);
-    static Task<std::optional<std::string>> Find(std::string name);
-    /// As `Find`, and tells a key that is gone from one that cannot be reached today.
+    /// Keeps the key, which is text, in its file at once, and gives its new name; the desktop's key store is offered
+    /// it meanwhile, and once the store has taken it the file is gone. Throws when the file cannot be written.
+    static std::string Add(std::string key);
+    /// The key, or why there is none: gone, or out of reach today.
     static Task<Lookup> Look(std::string name);
+    /// A key of this run or one in its file, without asking the desktop's key store.
+    static std::optional<std::string> FindAtHand(const std::string& name);
 
     /// Whether the desktop's key store has been asked something that it has not answered yet.
     static bool IsAsking();

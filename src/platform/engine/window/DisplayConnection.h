@@ -8,7 +8,7 @@ namespace tavrelle {
 /// before anything else, so that a game that cannot be seen touches nothing; its window holds one too.
 class DisplayConnection {
 public:
-    /// How long a display may take to answer before the game gives up on it.
+    /// How long a display may stay silent before the game gives up on it.
     static constexpr std::chrono::seconds kPatience{5};
 
     /// Throws, in one line that names the display, when no desktop can be reached; ends the process with such a line
