@@ -46,6 +46,8 @@ public:
     }
 
     bool IsMounted() const { return mounted; }
+    /// What kept the disk from being mounted: the system's reason, or which tool failed.
+    const std::string& Failure() const { return failure; }
     /// Why the test skips when the disk could not be mounted.
     std::string WhyNotMounted() const {
         return fmt::format("this test fills a small {} of its own, which takes root to mount ({}: {})", Name(),
@@ -84,6 +86,13 @@ public:
         sync();
     }
 
+    /// Runs one of the file systems' tools without a word; false when it fails.
+    static bool RunQuietly(const std::string& command) {
+        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    /// The tool that a command runs, as a failure names it.
+    static std::string ToolOf(const std::string& command) { return command.substr(0, command.find(' ')); }
+
 private:
     /// The smallest that the btrfs tools make, with room for the metadata.
     static constexpr std::uintmax_t kSmallestBtrfs = 128 << 20;
@@ -91,8 +100,8 @@ private:
     std::filesystem::path Filler() const { return folder / "filler"; }
 
     bool Run(const std::string& command) {
-        const bool done = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-        if (!done) failure = fmt::format("`{}` failed", command.substr(0, command.find(' ')));
+        const bool done = RunQuietly(command);
+        if (!done) failure = fmt::format("`{}` failed", ToolOf(command));
         return done;
     }
 
