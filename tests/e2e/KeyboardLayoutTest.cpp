@@ -13,7 +13,6 @@
 #include "support/GameTest.h"
 #include "support/LayoutDisplay.h"
 #include "support/TestKeyStore.h"
-#include "ui/manager/ComName.h"
 
 namespace tavrelle {
 
@@ -64,14 +63,6 @@ protected:
                          JsonValue{{"phone", account}, {"password", StringExtension::GetMD5_16(password)}}.dump()});
     }
 
-    void LogOut() {
-        driver->Settle();
-        Tap("Menu/setBtn");
-        Tap("logoutBtn");
-        ConfirmBubble();
-        WaitFor("LoginTap");
-    }
-
     LayoutDisplay display;
     /// Drawn in memory, so that no graphics driver comes and goes with what it keeps.
     const Environment onTheDisplay{{{"SDL_VIDEODRIVER", "x11"},
@@ -119,7 +110,9 @@ TEST_F(KeyboardLayoutTest, APasswordTakesWhatTheSameKeysTypeInTheAccountFieldOnT
         Tap("LoginTap/loginBtn");
         WaitFor("Menu");
         EXPECT_THAT(TakeTips(), IsEmpty());
+        driver->Settle();
         LogOut();
+        WaitFor("LoginTap");
     }
 }
 
