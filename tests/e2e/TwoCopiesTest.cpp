@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -18,6 +17,7 @@
 #include "support/GameTest.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/Within.h"
 
 namespace tavrelle {
 
@@ -103,13 +103,11 @@ TEST_F(TwoCopiesTest, ABrowserThatTheGameOpenedDoesNotKeepTheNextStartOut) {
     const std::string visitor = Model().GetPlayerId();
     ASSERT_EQ(SDL_OpenURL("https://example.com/privacy"), 0);
     std::optional<pid_t> browser;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !browser && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    ASSERT_TRUE(Within(std::chrono::seconds(20), [&] {
         std::ifstream pid(opened);
         if (pid_t read = 0; pid >> read) browser = read;
-    }
-    ASSERT_TRUE(browser) << "The browser was not opened.";
+        return browser.has_value();
+    })) << "The browser was not opened.";
     const ScopeGuard closed([&] { kill(*browser, SIGKILL); });
     Stop();
     Start();

@@ -5,13 +5,13 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "support/Environment.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/Within.h"
 
 namespace tavrelle {
 
@@ -51,17 +51,6 @@ private:
 
     TempFolder clone;
 };
-
-/// Whether `done` holds within that long, looking again and again.
-template <class Done>
-bool Within(std::chrono::milliseconds limit, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
 
 /// The process that `parent` started under that name, once it is there, at most that long; 0 when there is none.
 pid_t ChildNamed(pid_t parent, const std::string& name, std::chrono::milliseconds limit) {
