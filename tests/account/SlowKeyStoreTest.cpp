@@ -10,7 +10,6 @@
 
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
-#include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Task.h"
 #include "platform/engine/system/EndSignals.h"
 #include "platform/engine/system/KeyStore.h"
@@ -219,20 +218,16 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyWaitsInTheFolde
     EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The store did not become the place of the key.";
 }
 
-/// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past the
-/// time that leaves it does not cost the player the account: the key goes to the folder, as when the patience is out.
+/// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past them
+/// does not cost the player the account: the end does not wait for it, and the key stays in the folder.
 TEST_F(SlowKeyStoreTest, AnEndThatMustComeSoonKeepsTheAccountThoughTheStoreNeverAnswers) {
-    constexpr auto kSoon = 1s;
     QuickPlayIntoTheHeldStore();
     const std::string visitor = StoredAccount();
     ASSERT_THAT(visitor, Not(IsEmpty()));
-    const ScopeGuard unbounded([] { KeyStore::AnswerBy(std::nullopt); });
     const auto asked = std::chrono::steady_clock::now();
-    KeyStore::AnswerBy(asked + kSoon);
     Stop();
     // Far within the patience, which the store would otherwise be given.
     EXPECT_LT(std::chrono::steady_clock::now() - asked, KeyStore::kPatience / 4);
-    KeyStore::AnswerBy(std::nullopt);
 
     // The key is read from its folder, and the store, still silent, is not asked.
     Start();

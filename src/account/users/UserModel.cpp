@@ -221,9 +221,8 @@ void UserModel::RegisterListeners() {
 
 void UserModel::KeepAtTheEnd() {
     if (!unkept) return;
-    // No frame runs any more: the key store is awaited right here. A save that waits for it over frames will not be
-    // resumed, so this one does not wait for that either.
-    const KeyStore::WithoutFrames withoutFrames;
+    // No frame runs any more, so the save must be done right here: keeping an account waits for no key store, and a
+    // save that waited over frames would never be resumed.
     Task<std::error_code> save = Save();
     if (save.IsDone() && !save.Take()) unkept.reset();
 }

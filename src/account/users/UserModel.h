@@ -79,7 +79,7 @@ private:
     /// Now, but below the accounts out of reach that this one was below or is new beside: a login while they are
     /// out of reach must not take the place of the player whom the automatic login would bring back.
     Milliseconds RankedTime(std::optional<Milliseconds> before) const;
-    /// The last save, when no frame runs any more: it waits for the key store right here.
+    /// The last save, when no frame runs any more.
     void KeepAtTheEnd();
     /// Why the list and the preferences could not be written; nothing when they are.
     Task<std::error_code> Save() const;

@@ -19,7 +19,6 @@
 #include "platform/engine/system/DataFolderLock.h"
 #include "platform/engine/system/Device.h"
 #include "platform/engine/system/EndSignals.h"
-#include "platform/engine/system/KeyStore.h"
 #include "platform/engine/system/Preferences.h"
 #include "platform/engine/web/Web.h"
 #include "platform/engine/window/DisplayConnection.h"
@@ -36,10 +35,6 @@ constexpr float kLongestFrame = 1.F / 3;
 constexpr int kMostUnpacedFrames = 10;
 /// A game ended by a signal exits as a shell reports a program that the signal killed.
 constexpr int kSignalledExit = 128;
-/// Of the seconds that a signalled end has, what the key store may take: the rest writes what the game holds, with the
-/// keys that the store has not taken in their folder.
-constexpr std::chrono::milliseconds kKeyStoreShareOfASignalledEnd{1500};
-static_assert(kKeyStoreShareOfASignalledEnd < std::chrono::seconds(EndSignals::kEndsWithinSeconds));
 
 Engine* current = nullptr;
 
@@ -97,10 +92,7 @@ int Engine::Run() {
         do {
             for (const InputEvent& event : window->WaitForInput(period - elapsed())) Handle(event);
         } while (elapsed() < period);
-        if (const auto signal = EndSignals::Asked()) {
-            KeyStore::AnswerBy(Clock::now() + kKeyStoreShareOfASignalledEnd);
-            Device::Quit(kSignalledExit + *signal);
-        }
+        if (const auto signal = EndSignals::Asked()) Device::Quit(kSignalledExit + *signal);
     }
     return *Device::ExitCode();
 }

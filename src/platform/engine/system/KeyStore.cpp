@@ -50,11 +50,7 @@ struct Questions {
     std::condition_variable settled;
     int open = 0;
     std::chrono::milliseconds patience = KeyStore::kPatience;
-    std::optional<std::chrono::steady_clock::time_point> answerBy;
 };
-
-/// How many `KeyStore::WithoutFrames` live; only the main thread counts them.
-int withoutFrames = 0;
 
 Questions& Unsettled() {
     static Questions questions;
@@ -88,12 +84,6 @@ public:
         return settled;
     }
 
-    /// Blocks until the question is settled, which the patience bounds.
-    void AwaitSettled() {
-        std::unique_lock lock(this->lock);
-        changed.wait(lock, [this] { return settled; });
-    }
-
     /// What the store answered in time; one that has not answered counts as locked.
     Lookup Answer() {
         const std::scoped_lock lock(this->lock);
@@ -102,19 +92,14 @@ public:
 
 private:
     void Watch() {
-        const auto [patience, answerBy] = [] {
+        const auto patience = [] {
             const std::scoped_lock lock(Unsettled().lock);
-            return std::pair(Unsettled().patience, Unsettled().answerBy);
+            return Unsettled().patience;
         }();
-        // No later than the time set for every question, if one is.
-        const auto within = [answerBy](std::chrono::milliseconds wait) {
-            const auto end = std::chrono::steady_clock::now() + wait;
-            return answerBy ? std::min(end, *answerBy) : end;
-        };
         std::unique_lock lock(this->lock);
-        if (!changed.wait_until(lock, within(patience), [this] { return answered; })) {
+        if (!changed.wait_for(lock, patience, [this] { return answered; })) {
             g_cancellable_cancel(cancellable.get());
-            changed.wait_until(lock, within(kGrace), [this] { return answered; });
+            changed.wait_for(lock, kGrace, [this] { return answered; });
         }
         settled = true;
         changed.notify_all();
@@ -134,7 +119,6 @@ private:
 
 Task<Lookup> AskDesktop(Question question) {
     const auto asking = Asking::Start(std::move(question));
-    if (withoutFrames > 0) asking->AwaitSettled();
     while (!asking->IsSettled()) co_await Wait::NextFrame();
     co_return asking->Answer();
 }
@@ -285,22 +269,9 @@ void KeyStore::WaitForAnswers() {
     Unsettled().settled.wait(lock, [] { return Unsettled().open == 0; });
 }
 
-KeyStore::WithoutFrames::WithoutFrames() {
-    ++withoutFrames;
-}
-
-KeyStore::WithoutFrames::~WithoutFrames() {
-    --withoutFrames;
-}
-
 void KeyStore::SetPatience(std::chrono::milliseconds patience) {
     const std::scoped_lock lock(Unsettled().lock);
     Unsettled().patience = patience;
-}
-
-void KeyStore::AnswerBy(std::optional<std::chrono::steady_clock::time_point> time) {
-    const std::scoped_lock lock(Unsettled().lock);
-    Unsettled().answerBy = time;
 }
 
 }  // namespace tavrelle

@@ -37,15 +37,6 @@ public:
         static bool IsOutOfReach(Miss miss) { return miss == Miss::Locked || miss == Miss::Unreadable; }
     };
 
-    /// While one lives, the questions to the desktop's key store are awaited on this thread instead of over frames:
-    /// for the end of the game, when no frame runs any more. The patience still bounds each.
-    class WithoutFrames {
-    public:
-        WithoutFrames();
-        WithoutFrames(const WithoutFrames&) = delete;
-        ~WithoutFrames();
-    };
-
     /// Keeps the key, which is text, in its file at once, and gives its new name; the desktop's key store is offered
     /// it meanwhile, and once the store has taken it the file is gone. Throws when the file cannot be written.
     static std::string Add(std::string key);
@@ -60,9 +51,6 @@ public:
     /// bounds.
     static void WaitForAnswers();
     static void SetPatience(std::chrono::milliseconds patience);
-    /// Gives every question asked from now on until then at the latest, patience or not; none lifts the bound. For an
-    /// end that must come soon, when a store that has not answered in time counts as absent as ever.
-    static void AnswerBy(std::optional<std::chrono::steady_clock::time_point> time);
 };
 
 }  // namespace tavrelle
