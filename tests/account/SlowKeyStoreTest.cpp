@@ -1,12 +1,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 #include "support/SlowKeyStore.h"
 #include "support/TempFolder.h"
 #include "ui/manager/ComName.h"
@@ -25,11 +28,13 @@ namespace tavrelle {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Optional;
 using testing::Pair;
 namespace fs = std::filesystem;
 
@@ -216,6 +221,41 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyWaitsInTheFolde
     WaitForTheKeyStore();
     EXPECT_THAT(store.Secrets(), ElementsAre(Pair(KeyName(), MatchesRegex("[0-9a-f]{64}"))));
     EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The store did not become the place of the key.";
+}
+
+/// An offer of a new key that ends without the store keeping it, and without a no: a store that answers with a prompt
+/// and says yes when the player dismisses it, as some do on a locked database, or one that ends while it holds the
+/// offer. The key waits in the folder, and moves to the store at the next start that the store takes it.
+TEST_F(SlowKeyStoreTest, AnOfferThatEndsWithoutTheKeyKeptOrRefusedIsMadeAgainAtTheNextStart) {
+    const std::vector<std::pair<std::string, SlowKeyStore::Answer>> ends{
+        {"a prompt dismissed", SlowKeyStore::Answer::KeepsNothing},
+        {"a store that ends", SlowKeyStore::Answer::Vanishes},
+    };
+    for (const auto& [end, answer] : ends) {
+        SCOPED_TRACE(end);
+        const TempFolder folder;
+        options.dataDir = folder.Path();
+        QuickPlayIntoTheHeldStore();
+        store.Release(answer);
+        WaitFor("Menu");
+        WaitForTheKeyStore();
+        const std::string playerId = Model().GetPlayerId(), keyName = KeyName();
+        EXPECT_THAT(KeysInTheFolder(), Contains(keyName)) << "The key left the folder for a store that kept nothing.";
+        EXPECT_THAT(store.Secrets(), IsEmpty());
+
+        Stop();
+        store.Release();
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId) << "Another player came.";
+        WaitForTheKeyStore();
+        EXPECT_THAT(store.Secrets(), ElementsAre(Pair(keyName, MatchesRegex("[0-9a-f]{64}"))))
+            << "The key was not offered again.";
+        EXPECT_THAT(KeysInTheFolder(), IsEmpty());
+        Stop();
+        store.Forget();
+    }
+    options.dataDir = dataFolder.Path();
 }
 
 /// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past them

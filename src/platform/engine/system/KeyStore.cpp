@@ -146,16 +146,6 @@ Lookup ReadFromFolder(const std::string& name) {
     return {.miss = Miss::Unreadable};
 }
 
-/// Answers an empty text once the key is kept.
-Question Storing(std::string name, std::string key) {
-    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> Lookup {
-        if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), cancellable,
-                                        nullptr, kNameAttribute, name.c_str(), nullptr))
-            return {.miss = Miss::Locked};
-        return {.key = "", .miss = Miss::None};
-    };
-}
-
 /// Whether the store holds an item of that name, unlocked or not; absent when it does not say.
 std::optional<bool> Holds(const std::string& name, GCancellable* cancellable) {
     GError* error = nullptr;
@@ -200,17 +190,57 @@ void MarkForTheDesktop(const std::string& name) try {
 } catch (const fs::filesystem_error&) {
 }
 
+/// What became of a key offered to the desktop's key store.
+enum class Offer {
+    /// The store holds that same key.
+    Taken,
+    /// The store said no: the folder is the key's place for good.
+    Refused,
+    /// Anything else: a store that says yes and keeps nothing, a bus or a store that went away, a question given up.
+    Open,
+};
+
+/// Whether the error is the store's own no, rather than a store or a bus that went away, a question given up or a
+/// keyring that is locked for now.
+bool IsRefusal(const GError& error) {
+    if (error.domain != G_DBUS_ERROR) return false;
+    switch (error.code) {
+        case G_DBUS_ERROR_ACCESS_DENIED:
+        case G_DBUS_ERROR_AUTH_FAILED:
+        case G_DBUS_ERROR_NOT_SUPPORTED:
+        case G_DBUS_ERROR_UNKNOWN_METHOD:
+        case G_DBUS_ERROR_UNKNOWN_OBJECT:
+        case G_DBUS_ERROR_UNKNOWN_INTERFACE: return true;
+        default: return false;
+    }
+}
+
+Offer Offering(const std::string& name, const std::string& key, GCancellable* cancellable) {
+    GError* error = nullptr;
+    const bool stored = secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(),
+                                                   cancellable, &error, kNameAttribute, name.c_str(), nullptr);
+    if (error) {
+        const bool refused = IsRefusal(*error);
+        g_error_free(error);
+        return refused ? Offer::Refused : Offer::Open;
+    }
+    // A store may say yes and keep nothing, as after a prompt that the player dismissed: only the key that it gives
+    // back counts.
+    return stored && LookingUp(name)(cancellable).key == key ? Offer::Taken : Offer::Open;
+}
+
 /// Offers the desktop's key store a key in the folder, in the background; once in a run, as the key is known from then
-/// on. Once the store has taken it, the folder holds it no longer; a store that refuses leaves it there for good; one
-/// that has not answered by the time the question is given up, or the game ends, leaves it marked, to be offered again
-/// when a later start reads it.
+/// on. Once the store is seen to hold it, the folder holds it no longer; a store that refuses leaves it there for
+/// good; an offer that ends otherwise (no answer in time, the end of the game, a store or a bus that went away, a
+/// store that kept nothing) leaves it marked, to be offered again when a later start reads it.
 void MoveToTheDesktop(const std::string& name, const std::string& key) {
-    Asking::Start([store = Storing(name, key), folder = Folder(), name](GCancellable* cancellable) {
-        const Lookup stored = store(cancellable);
+    Asking::Start([folder = Folder(), name, key](GCancellable* cancellable) -> Lookup {
+        const Offer offer = Offering(name, key, cancellable);
         std::error_code ignored;
-        if (stored.key) fs::remove(folder / name, ignored);
-        if (stored.key || !g_cancellable_is_cancelled(cancellable)) fs::remove(MarkOfTheDesktop(folder, name), ignored);
-        return stored;
+        if (offer == Offer::Taken) fs::remove(folder / name, ignored);
+        if (offer != Offer::Open) fs::remove(MarkOfTheDesktop(folder, name), ignored);
+        if (offer == Offer::Taken) return {.key = key, .miss = Miss::None};
+        return {.miss = Miss::Locked};
     });
 }
 
