@@ -40,6 +40,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSpinner = "组件-加载界面/spinner";
 constexpr int kMostFramesToTheQuestion = 600;
+constexpr auto kLongestRun = 60s;
+/// What the shell exits with when it cannot mount a folder.
+constexpr int kNoMount = 77;
 constexpr const char* kLockedTip = "保存的账号锁在桌面的密钥环中，解锁密钥环后即可回来";
 
 /// The client in a window on a desktop whose key store takes its time: it asks the player to unlock it or to make a
@@ -395,6 +398,22 @@ TEST_F(SlowKeyStoreTest, ASaveThatWaitsForTheStoreWhenThePlayerLogsOutKeepsNoneO
     while (!save.IsDone()) driver->Frame();
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent") << "The forgotten visitor was written back.";
     EXPECT_EQ(users.GetNowUser(), nullptr);
+}
+
+/// Each process that asks the stand-in brings a bus of its own, which must take its socket with it when it ends. The
+/// process runs on a temporary folder of its own, which takes root.
+TEST(SlowKeyStoreTracesTest, AProcessThatAsksTheStandInLeavesNothingInTheTemporaryFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "a temporary folder of its own takes root";
+    constexpr const char* kOnItsOwnTmp = R"(mount -t tmpfs tests /tmp || exit 77
+"$0" --gtest_filter="$1" >/dev/null 2>&1
+echo "ended with $?"
+ls -A /tmp)";
+    Process run("/usr/bin/unshare", {"--mount", "--propagation", "private", "/bin/sh", "-c", kOnItsOwnTmp,
+                                     fs::read_symlink("/proc/self/exe"),
+                                     "SlowKeyStoreTest.AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn"});
+    const std::optional<std::string> left = run.ReadToEnd(kLongestRun);
+    if (run.ExitStatus() == kNoMount) GTEST_SKIP() << "this machine gives no folder of its own to a process";
+    EXPECT_THAT(left, Optional(std::string("ended with 0\n")));
 }
 
 }  // namespace

@@ -79,10 +79,11 @@ std::string ItemPath(std::size_t index) {
     return fmt::format("{}/i{}", kCollectionPath, index);
 }
 
-/// A bus that lets everyone own and call everything, and starts no services.
+/// A bus that lets everyone own and call everything, and starts no services. Its socket is in the folder that it is
+/// given, which goes with it.
 constexpr const char* kBusConfiguration = R"xml(<busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:dir={}</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -94,7 +95,7 @@ constexpr const char* kBusConfiguration = R"xml(<busconfig>
 
 std::filesystem::path WriteBusConfiguration(const TempFolder& folder) {
     const std::filesystem::path file = folder / "bus.conf";
-    std::ofstream(file) << kBusConfiguration;
+    std::ofstream(file) << fmt::format(kBusConfiguration, folder.Path().string());
     return file;
 }
 
