@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSpinner = "组件-加载界面/spinner";
 constexpr int kMostFramesToTheQuestion = 600;
 constexpr auto kLongestRun = 60s;
+/// Of another user of the machine: "nobody".
+constexpr uid_t kAnotherUser = 65534;
 /// What the shell exits with when it cannot mount a folder.
 constexpr int kNoMount = 77;
 constexpr const char* kLockedTip = "保存的账号锁在桌面的密钥环中，解锁密钥环后即可回来";
@@ -259,6 +262,45 @@ TEST_F(SlowKeyStoreTest, AnOfferThatEndsWithoutTheKeyKeptOrRefusedIsMadeAgainAtT
         store.Forget();
     }
     options.dataDir = dataFolder.Path();
+}
+
+/// Another user who can reach the data folder puts a folder of keys of their own in the place of the game's, or a link
+/// to one, with a key under the player's key name marked for the store: the game neither offers that key to the store,
+/// where it would replace the player's, nor opens the stored accounts with it.
+TEST_F(SlowKeyStoreTest, AKeyThatAnotherUserPutInTheDataFolderIsNeitherOfferedToTheStoreNorUsed) {
+    Play();
+    WaitForTheKeyStore();
+    const std::string playerId = Model().GetPlayerId(), keyName = KeyName();
+    const auto kept = store.Secrets();
+    ASSERT_THAT(kept, ElementsAre(Pair(keyName, MatchesRegex("[0-9a-f]{64}"))));
+    Stop();
+    const TempFolder another;
+    const fs::path theirs = another / "keys";
+    fs::create_directory(theirs);
+    std::ofstream(theirs / keyName) << std::string(kept.at(keyName).size(), 'a');
+    std::ofstream(theirs / (keyName + ".for-the-desktop")).flush();
+
+    std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"a link", [&] { fs::create_directory_symlink(theirs, dataFolder / "keys"); }},
+    };
+    if (geteuid() == 0) {
+        ways.emplace_back("a folder of another user's", [&] {
+            fs::copy(theirs, dataFolder / "keys");
+            for (const fs::path& path : {dataFolder / "keys", dataFolder / "keys" / keyName})
+                ASSERT_EQ(chown(path.c_str(), kAnotherUser, kAnotherUser), 0);
+        });
+    }
+    for (const auto& [way, put] : ways) {
+        SCOPED_TRACE(way);
+        fs::remove_all(dataFolder / "keys");
+        put();
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId);
+        WaitForTheKeyStore();
+        EXPECT_EQ(store.Secrets(), kept) << "The other user's key took the place of the player's.";
+        Stop();
+    }
 }
 
 /// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past them
