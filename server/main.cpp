@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include "core/data/AssetFolder.h"
 #include "server/HttpServer.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) try {
     arguments.add_flag("--allow-grants", options.allowGrants, "Let players give themselves resources");
     CLI11_PARSE(arguments, argc, argv);
 
+    // What the server keeps (the signing key, the password hashes) and the folders that it makes for it, missing
+    // parents among them, are the user's alone, whatever mask the server was started with.
+    umask(S_IRWXG | S_IRWXO);
     const sigset_t stopSignals = BlockStopSignals();
     server::Server game(options);
     const server::HttpServer http(game, port);

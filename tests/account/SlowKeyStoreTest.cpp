@@ -1,12 +1,15 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "account/users/UserModel.h"
 #include "core/models/GameModel.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/system/Preferences.h"
 #include "platform/widgets/tree/Widget.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 #include "support/SlowKeyStore.h"
 #include "support/TempFolder.h"
 #include "ui/manager/ComName.h"
@@ -25,16 +29,23 @@ namespace tavrelle {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Optional;
 using testing::Pair;
 namespace fs = std::filesystem;
 
 constexpr const char* kSpinner = "组件-加载界面/spinner";
 constexpr int kMostFramesToTheQuestion = 600;
+constexpr auto kLongestRun = 60s;
+/// Of another user of the machine: "nobody".
+constexpr uid_t kAnotherUser = 65534;
+/// What the shell exits with when it cannot mount a folder.
+constexpr int kNoMount = 77;
 constexpr const char* kLockedTip = "保存的账号锁在桌面的密钥环中，解锁密钥环后即可回来";
 
 /// The client in a window on a desktop whose key store takes its time: it asks the player to unlock it or to make a
@@ -218,6 +229,80 @@ TEST_F(SlowKeyStoreTest, AStoreThatNeverAnswersIsGivenUpAndTheKeyWaitsInTheFolde
     EXPECT_THAT(KeysInTheFolder(), IsEmpty()) << "The store did not become the place of the key.";
 }
 
+/// An offer of a new key that ends without the store keeping it, and without a no: a store that answers with a prompt
+/// and says yes when the player dismisses it, as some do on a locked database, or one that ends while it holds the
+/// offer. The key waits in the folder, and moves to the store at the next start that the store takes it.
+TEST_F(SlowKeyStoreTest, AnOfferThatEndsWithoutTheKeyKeptOrRefusedIsMadeAgainAtTheNextStart) {
+    const std::vector<std::pair<std::string, SlowKeyStore::Answer>> ends{
+        {"a prompt dismissed", SlowKeyStore::Answer::KeepsNothing},
+        {"a store that ends", SlowKeyStore::Answer::Vanishes},
+    };
+    for (const auto& [end, answer] : ends) {
+        SCOPED_TRACE(end);
+        const TempFolder folder;
+        options.dataDir = folder.Path();
+        QuickPlayIntoTheHeldStore();
+        store.Release(answer);
+        WaitFor("Menu");
+        WaitForTheKeyStore();
+        const std::string playerId = Model().GetPlayerId(), keyName = KeyName();
+        EXPECT_THAT(KeysInTheFolder(), Contains(keyName)) << "The key left the folder for a store that kept nothing.";
+        EXPECT_THAT(store.Secrets(), IsEmpty());
+
+        Stop();
+        store.Release();
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId) << "Another player came.";
+        WaitForTheKeyStore();
+        EXPECT_THAT(store.Secrets(), ElementsAre(Pair(keyName, MatchesRegex("[0-9a-f]{64}"))))
+            << "The key was not offered again.";
+        EXPECT_THAT(KeysInTheFolder(), IsEmpty());
+        Stop();
+        store.Forget();
+    }
+    options.dataDir = dataFolder.Path();
+}
+
+/// Another user who can reach the data folder puts a folder of keys of their own in the place of the game's, or a link
+/// to one, with a key under the player's key name marked for the store: the game neither offers that key to the store,
+/// where it would replace the player's, nor opens the stored accounts with it.
+TEST_F(SlowKeyStoreTest, AKeyThatAnotherUserPutInTheDataFolderIsNeitherOfferedToTheStoreNorUsed) {
+    Play();
+    WaitForTheKeyStore();
+    const std::string playerId = Model().GetPlayerId(), keyName = KeyName();
+    const auto kept = store.Secrets();
+    ASSERT_THAT(kept, ElementsAre(Pair(keyName, MatchesRegex("[0-9a-f]{64}"))));
+    Stop();
+    const TempFolder another;
+    const fs::path theirs = another / "keys";
+    fs::create_directory(theirs);
+    std::ofstream(theirs / keyName) << std::string(kept.at(keyName).size(), 'a');
+    std::ofstream(theirs / (keyName + ".for-the-desktop")).flush();
+
+    std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"a link", [&] { fs::create_directory_symlink(theirs, dataFolder / "keys"); }},
+    };
+    if (geteuid() == 0) {
+        ways.emplace_back("a folder of another user's", [&] {
+            fs::copy(theirs, dataFolder / "keys");
+            for (const fs::path& path : {dataFolder / "keys", dataFolder / "keys" / keyName})
+                ASSERT_EQ(chown(path.c_str(), kAnotherUser, kAnotherUser), 0);
+        });
+    }
+    for (const auto& [way, put] : ways) {
+        SCOPED_TRACE(way);
+        fs::remove_all(dataFolder / "keys");
+        put();
+        Start();
+        WaitFor("Menu");
+        EXPECT_EQ(Model().GetPlayerId(), playerId);
+        WaitForTheKeyStore();
+        EXPECT_EQ(store.Secrets(), kept) << "The other user's key took the place of the player's.";
+        Stop();
+    }
+}
+
 /// A game ended by Ctrl-C or SIGTERM has a few seconds. A store that keeps the new visitor's key waiting past them
 /// does not cost the player the account: the end does not wait for it, and the key stays in the folder.
 TEST_F(SlowKeyStoreTest, AnEndThatMustComeSoonKeepsTheAccountThoughTheStoreNeverAnswers) {
@@ -355,6 +440,22 @@ TEST_F(SlowKeyStoreTest, ASaveThatWaitsForTheStoreWhenThePlayerLogsOutKeepsNoneO
     while (!save.IsDone()) driver->Frame();
     EXPECT_EQ(Preferences::GetString("USERSDATA", "absent"), "absent") << "The forgotten visitor was written back.";
     EXPECT_EQ(users.GetNowUser(), nullptr);
+}
+
+/// Each process that asks the stand-in brings a bus of its own, which must take its socket with it when it ends. The
+/// process runs on a temporary folder of its own, which takes root.
+TEST(SlowKeyStoreTracesTest, AProcessThatAsksTheStandInLeavesNothingInTheTemporaryFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "a temporary folder of its own takes root";
+    constexpr const char* kOnItsOwnTmp = R"(mount -t tmpfs tests /tmp || exit 77
+"$0" --gtest_filter="$1" >/dev/null 2>&1
+echo "ended with $?"
+ls -A /tmp)";
+    Process run("/usr/bin/unshare", {"--mount", "--propagation", "private", "/bin/sh", "-c", kOnItsOwnTmp,
+                                     fs::read_symlink("/proc/self/exe"),
+                                     "SlowKeyStoreTest.AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn"});
+    const std::optional<std::string> left = run.ReadToEnd(kLongestRun);
+    if (run.ExitStatus() == kNoMount) GTEST_SKIP() << "this machine gives no folder of its own to a process";
+    EXPECT_THAT(left, Optional(std::string("ended with 0\n")));
 }
 
 }  // namespace

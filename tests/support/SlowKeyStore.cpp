@@ -18,6 +18,8 @@ constexpr const char* kServicePath = "/org/freedesktop/secrets";
 constexpr const char* kCollectionPath = "/org/freedesktop/secrets/collection/login";
 constexpr const char* kDefaultPath = "/org/freedesktop/secrets/aliases/default";
 constexpr const char* kSessionPath = "/org/freedesktop/secrets/session/s1";
+constexpr const char* kPromptPath = "/org/freedesktop/secrets/prompt/p1";
+constexpr const char* kPromptInterface = "org.freedesktop.Secret.Prompt";
 constexpr const char* kNoPrompt = "/";
 constexpr const char* kBusVariable = "DBUS_SESSION_BUS_ADDRESS";
 constexpr const char* kSchemaAttribute = "xdg:schema";
@@ -52,6 +54,11 @@ constexpr const char* kInterfaces = R"xml(
     </method>
     <property name="Locked" type="b" access="read"/>
   </interface>
+  <interface name="org.freedesktop.Secret.Prompt">
+    <method name="Prompt"><arg type="s" direction="in"/></method>
+    <method name="Dismiss"/>
+    <signal name="Completed"><arg type="b"/><arg type="v"/></signal>
+  </interface>
 </node>)xml";
 
 std::map<std::string, std::string> Attributes(GVariant* dictionary) {
@@ -72,10 +79,11 @@ std::string ItemPath(std::size_t index) {
     return fmt::format("{}/i{}", kCollectionPath, index);
 }
 
-/// A bus that lets everyone own and call everything, and starts no services.
+/// A bus that lets everyone own and call everything, and starts no services. Its socket is in the folder that it is
+/// given, which goes with it.
 constexpr const char* kBusConfiguration = R"xml(<busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:dir={}</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -87,7 +95,7 @@ constexpr const char* kBusConfiguration = R"xml(<busconfig>
 
 std::filesystem::path WriteBusConfiguration(const TempFolder& folder) {
     const std::filesystem::path file = folder / "bus.conf";
-    std::ofstream(file) << kBusConfiguration;
+    std::ofstream(file) << fmt::format(kBusConfiguration, folder.Path().string());
     return file;
 }
 
@@ -197,6 +205,7 @@ void SlowKeyStore::Service::Serve() {
         g_dbus_connection_register_object(opened, kServicePath, node->interfaces[0], &vtable, this, nullptr, nullptr);
         for (const char* path : {kCollectionPath, kDefaultPath})
             g_dbus_connection_register_object(opened, path, node->interfaces[1], &vtable, this, nullptr, nullptr);
+        g_dbus_connection_register_object(opened, kPromptPath, node->interfaces[2], &vtable, this, nullptr, nullptr);
         CallBus(opened, "RequestName", g_variant_new("(su)", kName, 0U));
     }
     {
@@ -237,6 +246,13 @@ int SlowKeyStore::Service::AnswerAtLast(void* self) {
     return G_SOURCE_REMOVE;
 }
 
+int SlowKeyStore::Service::DismissPrompt(void* self) {
+    auto& store = *static_cast<Service*>(self);
+    g_dbus_connection_emit_signal(store.connection, nullptr, kPromptPath, kPromptInterface, "Completed",
+                                  g_variant_new("(bv)", true, g_variant_new_object_path(kNoPrompt)), nullptr);
+    return G_SOURCE_REMOVE;
+}
+
 GVariant* SlowKeyStore::Service::OnProperty(GDBusConnection* /*connection*/, const char* /*sender*/,
                                             const char* /*path*/, const char* /*interface*/, const char* property,
                                             GError** /*error*/, void* self) {
@@ -256,7 +272,11 @@ void SlowKeyStore::Service::Respond(const Call& call) {
     // The player answers the prompt.
     if (answer == Answer::LockedUntilAsked && call.method == "Unlock") unlocked = true;
     const bool staysLocked = IsLocked();
-    if (answer == Answer::Refuses || (staysLocked && call.method == "CreateItem")) {
+    if (answer == Answer::Vanishes) {
+        // What the bus answers for a store that ended without answering.
+        g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.NoReply",
+                                                   "the key store ended without answering");
+    } else if (answer == Answer::Refuses || (staysLocked && call.method == "CreateItem")) {
         g_dbus_method_invocation_return_dbus_error(call.invocation, "org.freedesktop.DBus.Error.AccessDenied",
                                                    "the keyring stays locked");
     } else if (staysLocked && call.method == "GetSecrets") {
@@ -289,6 +309,15 @@ void SlowKeyStore::Service::Respond(const Call& call) {
         g_variant_unref(session);
     } else if (call.method == "ReadAlias") {
         out = g_variant_new("(o)", kCollectionPath);
+    } else if (answer == Answer::KeepsNothing && call.method == "CreateItem") {
+        out = g_variant_new("(oo)", kNoPrompt, kPromptPath);
+    } else if (call.method == "Prompt" || call.method == "Dismiss") {
+        out = g_variant_new("()");
+        // The player dismisses the prompt, once it has been shown.
+        GSource* dismissed = g_idle_source_new();
+        g_source_set_callback(dismissed, DismissPrompt, this, nullptr);
+        g_source_attach(dismissed, context);
+        g_source_unref(dismissed);
     } else if (call.method == "CreateItem") {
         GVariant *properties = child(0), *secret = child(1);
         out = Keep(properties, secret);

@@ -28,7 +28,9 @@ public:
     /// `StaysLocked`: a keyring whose unlock prompt the player cancels. It lists its items as locked and gives none.
     /// `LockedUntilAsked`: a keyring read locked from its file, whose unlock prompt the player answers: it is locked
     /// until it is asked to unlock.
-    enum class Answer { Keeps, Refuses, StaysLocked, LockedUntilAsked };
+    /// `KeepsNothing`: a store that answers a new item with a prompt, which the player dismisses; it keeps nothing.
+    /// `Vanishes`: a store that ends without answering, of which the bus then says that no answer will come.
+    enum class Answer { Keeps, Refuses, StaysLocked, LockedUntilAsked, KeepsNothing, Vanishes };
 
     SlowKeyStore();
     SlowKeyStore(const SlowKeyStore&) = delete;
@@ -93,6 +95,7 @@ private:
     static void OnCall(GDBusConnection* connection, const char* sender, const char* path, const char* interface,
                        const char* method, GVariant* parameters, GDBusMethodInvocation* invocation, void* self);
     static int AnswerAtLast(void* self);
+    static int DismissPrompt(void* self);
     static GVariant* OnProperty(GDBusConnection* connection, const char* sender, const char* path,
                                 const char* interface, const char* property, GError** error, void* self);
     void Serve();

@@ -9,6 +9,7 @@
 #include <utf8.h>
 
 #include "platform/engine/run/Background.h"
+#include "platform/engine/system/PrivateFolder.h"
 #include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
@@ -54,7 +55,7 @@ void FileExtensiton::Copy(const Path& sourceFileName, const Path& destFileName, 
 }
 
 void FileExtensiton::Move(const Path& sourceFileName, const Path& destFileName, bool autoCreateDir) {
-    if (autoCreateDir && destFileName.has_parent_path()) fs::create_directories(destFileName.parent_path());
+    if (autoCreateDir && destFileName.has_parent_path()) PrivateFolder::Make(destFileName.parent_path());
     fs::rename(sourceFileName, destFileName);
 }
 

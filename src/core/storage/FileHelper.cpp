@@ -11,6 +11,7 @@
 #include "platform/engine/run/Background.h"
 #include "platform/engine/run/Log.h"
 #include "platform/engine/run/Wait.h"
+#include "platform/engine/system/PrivateFolder.h"
 
 namespace tavrelle {
 
@@ -70,8 +71,9 @@ FileHelper::Names FileHelper::GetFiles(const Path& path, Names& extensions, std:
     return files;
 }
 
-void FileHelper::CreateDir(const Path& sdir, bool isSetAttr) {
-    if (fs::create_directories(sdir) && isSetAttr) fs::permissions(sdir, fs::perms::owner_all, fs::perm_options::add);
+void FileHelper::CreateDir(const Path& sdir, bool /*isSetAttr*/) {
+    // A new folder is a plain one that the user may read, write and enter, whatever is asked.
+    PrivateFolder::Make(sdir);
 }
 
 void FileHelper::CreateOrReplaceFile(const Path& path, std::string_view data) {
@@ -153,7 +155,7 @@ bool FileHelper::CopyDir(const Path& sourceFolder, const Path& destFolder, bool 
 }
 
 bool FileHelper::CopyFolder(const Path& sourceFolder, const Path& destFolder) try {
-    fs::create_directories(destFolder);
+    PrivateFolder::Make(destFolder);
     fs::copy(sourceFolder, destFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return true;
 } catch (const fs::filesystem_error& error) {

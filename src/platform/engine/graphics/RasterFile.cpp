@@ -21,6 +21,7 @@
 #include <zlib.h>
 
 #include "platform/engine/run/ScopeGuard.h"
+#include "platform/engine/system/PrivateFolder.h"
 #include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
@@ -160,7 +161,7 @@ void RasterFile::Write(const std::filesystem::path& file, const Key& key, const 
     std::string bytes = Pack(pixels);
     const Header header = HeaderOf(key, bytes.size() - sizeof(Header));
     std::memcpy(bytes.data(), &header, sizeof header);
-    std::filesystem::create_directories(file.parent_path());
+    PrivateFolder::Make(file.parent_path());
     std::error_code error;
     const auto type = std::filesystem::symlink_status(file, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)

@@ -10,10 +10,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/engine/system/PrivateFolder.h"
+
 namespace tavrelle {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    PrivateFolder::Make(folder);
     // Close-on-exec: a browser that the game opens must not hold the folder after the game has ended.
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

@@ -1,24 +1,32 @@
 #include "platform/engine/system/KeyStore.h"
 
+#include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <libsecret/secret.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/engine/run/RunLocal.h"
+#include "platform/engine/run/ScopeGuard.h"
 #include "platform/engine/run/Wait.h"
 #include "platform/engine/system/Device.h"
+#include "platform/engine/system/PrivateFolder.h"
 #include "platform/engine/system/WholeFile.h"
 
 namespace tavrelle {
@@ -35,6 +43,8 @@ const SecretSchema kByName{
     "tavrelle.Key", SECRET_SCHEMA_DONT_MATCH_NAME, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 /// How long a cancelled call may take to give up, before its answer is no longer awaited.
 constexpr std::chrono::seconds kGrace{5};
+/// A key is 64 digits; a file that is longer is read as far as this.
+constexpr std::size_t kLongestKeyFile = 4096;
 /// What marks a key in the folder that the desktop's key store is to take.
 constexpr const char* kForTheDesktop = ".for-the-desktop";
 
@@ -130,30 +140,38 @@ fs::path Folder() {
     return Device::PersistentDataPath() / "keys";
 }
 
+/// Keys are written and read only in a folder of the user's own, never through a link: what another may have put
+/// there is no key of the game's.
 void AddToFolder(const std::string& name, const std::string& key) {
-    fs::create_directories(Folder());
-    fs::permissions(Folder(), fs::perms::owner_all);
+    PrivateFolder::Make(Folder());
+    if (!PrivateFolder::IsOwn(Folder()))
+        throw fs::filesystem_error("not a folder of the user's own", Folder(),
+                                   std::make_error_code(std::errc::operation_not_permitted));
     WholeFile::Write(Folder() / name, key, {.permissions = fs::perms::owner_read | fs::perms::owner_write});
+}
+
+/// The key in a plain file of the user's own, read without following a link, or why not.
+Lookup ReadKeyFile(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return {.miss = errno == ENOENT ? Miss::Gone : Miss::Unreadable};
+    const ScopeGuard closed([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
+        return {.miss = Miss::Unreadable};
+    std::array<char, kLongestKeyFile> bytes{};
+    const ssize_t count = read(descriptor, bytes.data(), bytes.size());
+    std::string key;
+    if (count > 0 && std::istringstream(std::string(bytes.data(), static_cast<std::size_t>(count))) >> key)
+        return {.key = key, .miss = Miss::None};
+    return {.miss = Miss::Unreadable};
 }
 
 /// The key in its file, or why not.
 Lookup ReadFromFolder(const std::string& name) {
-    const fs::path file = Folder() / name;
-    std::error_code error;
-    if (fs::status(file, error).type() == fs::file_type::not_found) return {.miss = Miss::Gone};
-    std::string key;
-    if (!error && std::ifstream(file) >> key) return {.key = key, .miss = Miss::None};
-    return {.miss = Miss::Unreadable};
-}
-
-/// Answers an empty text once the key is kept.
-Question Storing(std::string name, std::string key) {
-    return [name = std::move(name), key = std::move(key)](GCancellable* cancellable) -> Lookup {
-        if (!secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(), cancellable,
-                                        nullptr, kNameAttribute, name.c_str(), nullptr))
-            return {.miss = Miss::Locked};
-        return {.key = "", .miss = Miss::None};
-    };
+    std::error_code absent;
+    if (fs::symlink_status(Folder(), absent).type() == fs::file_type::not_found) return {.miss = Miss::Gone};
+    if (!PrivateFolder::IsOwn(Folder())) return {.miss = Miss::Unreadable};
+    return ReadKeyFile(Folder() / name);
 }
 
 /// Whether the store holds an item of that name, unlocked or not; absent when it does not say.
@@ -200,17 +218,57 @@ void MarkForTheDesktop(const std::string& name) try {
 } catch (const fs::filesystem_error&) {
 }
 
+/// What became of a key offered to the desktop's key store.
+enum class Offer {
+    /// The store holds that same key.
+    Taken,
+    /// The store said no: the folder is the key's place for good.
+    Refused,
+    /// Anything else: a store that says yes and keeps nothing, a bus or a store that went away, a question given up.
+    Open,
+};
+
+/// Whether the error is the store's own no, rather than a store or a bus that went away, a question given up or a
+/// keyring that is locked for now.
+bool IsRefusal(const GError& error) {
+    if (error.domain != G_DBUS_ERROR) return false;
+    switch (error.code) {
+        case G_DBUS_ERROR_ACCESS_DENIED:
+        case G_DBUS_ERROR_AUTH_FAILED:
+        case G_DBUS_ERROR_NOT_SUPPORTED:
+        case G_DBUS_ERROR_UNKNOWN_METHOD:
+        case G_DBUS_ERROR_UNKNOWN_OBJECT:
+        case G_DBUS_ERROR_UNKNOWN_INTERFACE: return true;
+        default: return false;
+    }
+}
+
+Offer Offering(const std::string& name, const std::string& key, GCancellable* cancellable) {
+    GError* error = nullptr;
+    const bool stored = secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tavrelle", key.c_str(),
+                                                   cancellable, &error, kNameAttribute, name.c_str(), nullptr);
+    if (error) {
+        const bool refused = IsRefusal(*error);
+        g_error_free(error);
+        return refused ? Offer::Refused : Offer::Open;
+    }
+    // A store may say yes and keep nothing, as after a prompt that the player dismissed: only the key that it gives
+    // back counts.
+    return stored && LookingUp(name)(cancellable).key == key ? Offer::Taken : Offer::Open;
+}
+
 /// Offers the desktop's key store a key in the folder, in the background; once in a run, as the key is known from then
-/// on. Once the store has taken it, the folder holds it no longer; a store that refuses leaves it there for good; one
-/// that has not answered by the time the question is given up, or the game ends, leaves it marked, to be offered again
-/// when a later start reads it.
+/// on. Once the store is seen to hold it, the folder holds it no longer; a store that refuses leaves it there for
+/// good; an offer that ends otherwise (no answer in time, the end of the game, a store or a bus that went away, a
+/// store that kept nothing) leaves it marked, to be offered again when a later start reads it.
 void MoveToTheDesktop(const std::string& name, const std::string& key) {
-    Asking::Start([store = Storing(name, key), folder = Folder(), name](GCancellable* cancellable) {
-        const Lookup stored = store(cancellable);
+    Asking::Start([folder = Folder(), name, key](GCancellable* cancellable) -> Lookup {
+        const Offer offer = Offering(name, key, cancellable);
         std::error_code ignored;
-        if (stored.key) fs::remove(folder / name, ignored);
-        if (stored.key || !g_cancellable_is_cancelled(cancellable)) fs::remove(MarkOfTheDesktop(folder, name), ignored);
-        return stored;
+        if (offer == Offer::Taken) fs::remove(folder / name, ignored);
+        if (offer != Offer::Open) fs::remove(MarkOfTheDesktop(folder, name), ignored);
+        if (offer == Offer::Taken) return {.key = key, .miss = Miss::None};
+        return {.miss = Miss::Locked};
     });
 }
 
@@ -227,7 +285,7 @@ Lookup AtHand(const std::string& name) {
     if (!inFolder.key) return inFolder;
     Remember(name, *inFolder.key);
     std::error_code unreadable;
-    if (Device::HasKeyStore() && fs::exists(MarkOfTheDesktop(Folder(), name), unreadable))
+    if (Device::HasKeyStore() && fs::is_regular_file(fs::symlink_status(MarkOfTheDesktop(Folder(), name), unreadable)))
         MoveToTheDesktop(name, *inFolder.key);
     return inFolder;
 }

@@ -13,8 +13,9 @@ namespace tavrelle {
 ///
 /// The desktop's key store may take its time: it can ask the user to unlock or to make a keyring first. It is asked
 /// on a thread of its own while the frames go on, and a store that refuses, or has not answered within the patience,
-/// counts as absent. A new key waits in its file until the desktop's store has taken it, so that what it protects can
-/// be kept at once; one that the store has not answered for by the end of the game is offered again at a later start.
+/// counts as absent. A new key waits in its file until the desktop's store is seen to hold it, so that what it protects
+/// can be kept at once; only a store that says no leaves it there for good, and a key that the store has neither taken
+/// nor refused (no answer by the end of the game, a store that went away) is offered again at a later start.
 class KeyStore {
 public:
     static constexpr std::chrono::seconds kPatience{60};
@@ -38,7 +39,8 @@ public:
     };
 
     /// Keeps the key, which is text, in its file at once, and gives its new name; the desktop's key store is offered
-    /// it meanwhile, and once the store has taken it the file is gone. Throws when the file cannot be written.
+    /// it meanwhile, and once the store gives the same key back the file is gone. Throws when the file cannot be
+    /// written.
     static std::string Add(std::string key);
     /// The key, or why there is none: gone, or out of reach today.
     static Task<Lookup> Look(std::string name);
