@@ -56,8 +56,9 @@ void Connect() try {
         throw SQLite::Exception("damaged", SQLITE_CORRUPT);
     // Each change is on the disk itself when its call returns, so that a power cut or a disk that stops right after
     // cannot take back an account that the player was shown as kept: the journal is written out at each commit (in
-    // the normal mode it would be only at its next checkpoint), and its name in the folder when it is new. A commit
-    // costs a tap about a millisecond on a solid-state disk, and the preferences change only on taps.
+    // the normal mode it would be only at its next checkpoint), and its name in the folder when it is new. Waiting for
+    // the disk costs a tap well under a millisecond on a solid-state disk (the benchmarks measure it), and the
+    // preferences change only on taps.
     database.exec(
         "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
