@@ -20,9 +20,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : path(folde
     // Close-on-exec: a browser that the game opens must not hold the folder after the game has ended.
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat held {};
-    if (descriptor < 0 || fstat(descriptor, &held) != 0)
+    if (descriptor < 0 || fstat(descriptor, &held) != 0) {
+        const int error = errno;
+        if (descriptor >= 0) close(std::exchange(descriptor, -1));
         throw std::filesystem::filesystem_error("cannot open the data folder", folder,
-                                                std::error_code(errno, std::generic_category()));
+                                                std::error_code(error, std::generic_category()));
+    }
     device = held.st_dev;
     inode = held.st_ino;
     int locked = 0;
