@@ -11,6 +11,7 @@
 #include "Session.h"
 #include "core/time/TimerManager.h"
 #include "platform/engine/system/Device.h"
+#include "platform/engine/system/Preferences.h"
 #include "ui/manager/UIManager.h"
 
 namespace tavrelle {
@@ -82,6 +83,27 @@ void FirstOpeningOfEveryScreen(benchmark::State& state) {
     state.SetLabel(slowest.second);
 }
 BENCHMARK(FirstOpeningOfEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each tap on the music's switch keeps the setting on the disk itself before the tap's frame ends. Goal: 99 of 100
+/// frames within 16.7 ms, as everywhere.
+void TapThatKeepsASetting(benchmark::State& state) {
+    Session session;
+    session->Tap("Menu/setBtn");
+    session->Settle();
+    FrameTimes frames(session.driver);
+    for (auto _ : state) session->Tap("musicBtn");
+    frames.Report(state);
+}
+BENCHMARK(TapThatKeepsASetting)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// What keeping one value on the disk itself costs, on the disk of the temporary folder: the part of a tap above that
+/// waits for the disk.
+void KeepAValue(benchmark::State& state) {
+    Session session;
+    int value = 0;
+    for (auto _ : state) Preferences::SetInt("bench", ++value);
+}
+BENCHMARK(KeepAValue)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 /// Goal: nothing is drawn, and the loop uses under 2 % of a core. This one runs in real time.
 void SitOnTheMenu(benchmark::State& state) {

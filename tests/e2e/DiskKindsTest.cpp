@@ -1,17 +1,21 @@
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "account/users/UserModel.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/JsonValue.h"
 #include "core/models/GameModel.h"
+#include "platform/widgets/text/TextInput.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 #include "support/SmallDisk.h"
@@ -61,6 +65,14 @@ protected:
         SQLite::Database before((options.dataDir / "preferences.sqlite").string(), SQLite::OPEN_READWRITE);
         sqlite3_db_config(before.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         before.execAndGet("SELECT count(*) FROM preferences");
+    }
+
+    /// Replaces what each input holds.
+    void Fill(const std::vector<std::pair<std::string, std::string>>& texts) {
+        for (const auto& [input, text] : texts) {
+            dynamic_cast<TextInput&>(driver->Get(input)).SetText("");
+            driver->Type(input, text);
+        }
     }
 
     static UserModel& Users() { return GameModel::Get<UserModel>(); }
@@ -151,6 +163,56 @@ TEST_F(DiskKindsTest, AGameKilledBeforeItsDiskFilledUpOrTookNothingStartsWithThe
         ASSERT_NO_THROW(WaitFor("Menu"));
         EXPECT_EQ(Text("Menu/idText"), player) << "All is kept once there is room.";
         EXPECT_THAT(TakeTips(), IsEmpty());
+        Stop();
+    }
+}
+
+TEST_F(DiskKindsTest, WhatThePlayerIsShownAsKeptOutlivesADiskThatStopsRightAfter) {
+    // Each step follows an account that was on the disk long before, so that only the step's own writing is at stake.
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"quick play", [] {}},
+        {"a logout",
+         [this] {
+             sync();
+             LogOut();
+             WaitFor("LoginTap");
+         }},
+        {"a registration and its login",
+         [this] {
+             sync();
+             LogOut();
+             Tap("LoginTap/regBtn");
+             Fill({{"accountInput", "songjiang"}, {"passInput", "timely-rain"}, {"passConInput", "timely-rain"}});
+             Tap("confirmBtn");
+             Fill({{"LoginTap/accountInput", "songjiang"}, {"LoginTap/passInput", "timely-rain"}});
+             Tap("LoginTap/loginBtn");
+             WaitFor("Menu");
+         }},
+    };
+    for (const auto& [step, take] : steps) {
+        SCOPED_TRACE(step);
+        SmallDisk disk(kDiskBytes, Kind::Ext4, "errors=remount-ro");
+        if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
+        options.dataDir = disk / "data";
+        Play();
+        take();
+        const bool inPlay = Sees("Menu");
+        const std::string shown = inPlay ? Text("Menu/idText") : "";
+        ASSERT_TRUE(disk.Stop());
+        Stop();
+        TakeTips();
+        TakeLog();
+        ASSERT_TRUE(disk.Repair());
+
+        Start();
+        if (inPlay) {
+            ASSERT_NO_THROW(WaitFor("Menu")) << "The first start's login screen, without the player.";
+            EXPECT_EQ(Text("Menu/idText"), shown);
+        } else {
+            Wait(1);
+            EXPECT_FALSE(Sees("Menu")) << "The player who logged out is logged in again.";
+            EXPECT_THAT(Users().GetUsers(), IsEmpty());
+        }
         Stop();
     }
 }

@@ -23,6 +23,8 @@ protected:
         if (!disk.IsReady()) GTEST_SKIP() << disk.WhyNotReady();
         options.dataDir = disk.Path() / "data";
     }
+    /// The game ends before its disk goes.
+    void TearDown() override { Stop(); }
 
     QuotaDisk disk{kQuotaBytes};
 };

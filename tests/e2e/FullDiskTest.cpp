@@ -41,6 +41,8 @@ protected:
         if (!disk.IsMounted()) GTEST_SKIP() << disk.WhyNotMounted();
         options.dataDir = disk / "data";
     }
+    /// The game ends before its disk goes.
+    void TearDown() override { Stop(); }
 
     /// Starts on an empty disk, consents, and fills the disk.
     void StartAndFill() {
@@ -213,6 +215,18 @@ TEST_F(FullDiskTest, ALogoutThatTheDiskCannotTakeIsToldAsAnAccountThatCannotBeKe
     EXPECT_THAT(TakeLog(), ElementsAre("the preferences cannot be kept for now: No space left on device",
                                        "the logout cannot be kept for now: No space left on device"));
     Stop();
+}
+
+TEST_F(FullDiskTest, AGameWhoseDiskHasGoneMakesNoDataFolderBeneathItForWhatItCouldNotKeep) {
+    StartAndFill();
+    Tap("LoginTap/quikLogin");
+    WaitFor("Menu");
+    TakeTips();
+    TakeLog();
+    disk.Remove();
+    Stop();
+    EXPECT_FALSE(fs::exists(options.dataDir)) << "The end of the game made its folder again, on another disk.";
+    EXPECT_THAT(TakeLog(), ElementsAre("the data folder has gone, and what it did not hold yet is lost"));
 }
 
 TEST_F(FullDiskTest, WhateverTheKeyStoreDoesAVisitorIsKeptWhenTheGameEndsAfterSpaceIsFreed) {

@@ -9,9 +9,13 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TempFolder.h"
@@ -25,20 +29,20 @@ class SmallDisk {
 public:
     enum class Kind { Tmpfs, Ext4, Btrfs };
 
-    explicit SmallDisk(std::size_t bytes, Kind kind = Kind::Tmpfs) : kind(kind) {
+    /// `mountOptions` are those of the file system on an image, such as what it does on an error.
+    explicit SmallDisk(std::size_t bytes, Kind kind = Kind::Tmpfs, std::string mountOptions = {})
+        : kind(kind), mountOptions(std::move(mountOptions)) {
         if (kind == Kind::Tmpfs) {
             mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                             fmt::format("size={},mode=700", bytes).c_str()) == 0;
             if (!mounted) failure = std::error_code(errno, std::generic_category()).message();
             return;
         }
-        const std::filesystem::path image = images / "disk.img";
-        std::ofstream(image).close();
-        std::filesystem::resize_file(image,
+        std::ofstream(Image()).close();
+        std::filesystem::resize_file(Image(),
                                      kind == Kind::Btrfs ? std::max<std::uintmax_t>(bytes, kSmallestBtrfs) : bytes);
         const std::string make = kind == Kind::Btrfs ? "mkfs.btrfs -q" : "mkfs.ext4 -q -F";
-        mounted = Run(fmt::format("{} {}", make, image.string())) &&
-                  Run(fmt::format("mount -o loop {} {}", image.string(), folder.Path().string()));
+        mounted = Run(fmt::format("{} {}", make, Image().string())) && MountImage();
     }
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk() {
@@ -78,6 +82,36 @@ public:
     bool SetReadOnly(bool readOnly) const {
         return mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
     }
+    /// Takes the disk away, even while the game holds it, as a player pulls out a stick: its folder is the empty one
+    /// beneath it again.
+    void Remove() {
+        if (std::exchange(mounted, false)) umount2(folder.Path().c_str(), MNT_DETACH);
+    }
+    /// Stops the disk as a disk error does, at once: the kernel lets nothing more be written and drops what it has not
+    /// written out yet, as a power cut would. An ext4 mounted with `errors=remount-ro` alone can.
+    bool Stop() const {
+        struct stat disk {};
+        if (kind != Kind::Ext4 || stat(folder.Path().c_str(), &disk) != 0) return false;
+        // The kernel names the file system after its device, such as loop3.
+        std::error_code error;
+        const auto device = std::filesystem::read_symlink(
+            fmt::format("/sys/dev/block/{}:{}", major(disk.st_dev), minor(disk.st_dev)), error);
+        return !error && static_cast<bool>(
+                             std::ofstream(fmt::format("/sys/fs/ext4/{}/trigger_fs_error", device.filename().string()))
+                             << "a disk error of the test");
+    }
+    /// Mounts the disk again once its file system's check has mended what a stop left, as the next start of a machine
+    /// does. Nothing may hold the disk.
+    bool Repair() {
+        if (kind != Kind::Ext4 || umount(folder.Path().c_str()) != 0) return false;
+        mounted = false;
+        // The check's exit code says what it has mended; above 3, that it could not.
+        constexpr int kMended = 3;
+        const int checked = std::system(fmt::format("e2fsck -fy {} >/dev/null 2>&1", Image().string()).c_str());
+        if ((!WIFEXITED(checked) || WEXITSTATUS(checked) > kMended)) return false;
+        mounted = MountImage();
+        return mounted;
+    }
     /// Gives back what `Fill` took.
     void Free() const {
         std::error_code ignored;
@@ -98,6 +132,11 @@ private:
     static constexpr std::uintmax_t kSmallestBtrfs = 128 << 20;
 
     std::filesystem::path Filler() const { return folder / "filler"; }
+    std::filesystem::path Image() const { return images / "disk.img"; }
+    bool MountImage() {
+        const std::string options = mountOptions.empty() ? "loop" : "loop," + mountOptions;
+        return Run(fmt::format("mount -o {} {} {}", options, Image().string(), folder.Path().string()));
+    }
 
     bool Run(const std::string& command) {
         const bool done = RunQuietly(command);
@@ -106,6 +145,7 @@ private:
     }
 
     Kind kind;
+    std::string mountOptions;
     TempFolder images;
     TempFolder folder;
     bool mounted = false;

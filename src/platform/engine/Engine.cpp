@@ -55,6 +55,12 @@ Engine::Engine(const Options& options) {
 }
 
 Engine::~Engine() {
+    // What the end would write is lost with a folder that has gone: made again, it would hold a player apart from his
+    // own folder, such as on the disk beneath a removed one.
+    if (!dataFolderLock->IsInPlace()) {
+        Log::Warning("the data folder has gone, and what it did not hold yet is lost");
+        return;
+    }
     Log::Guarded(onEnding);
     Preferences::Save();
 }

@@ -161,7 +161,8 @@ void RasterFile::Write(const std::filesystem::path& file, const Key& key, const 
     std::string bytes = Pack(pixels);
     const Header header = HeaderOf(key, bytes.size() - sizeof(Header));
     std::memcpy(bytes.data(), &header, sizeof header);
-    PrivateFolder::Make(file.parent_path());
+    // The store's own folder alone: a data folder that has gone is not made again.
+    PrivateFolder::MakeIn(file.parent_path());
     std::error_code error;
     const auto type = std::filesystem::symlink_status(file, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)

@@ -8,19 +8,26 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/engine/system/PrivateFolder.h"
 
 namespace tavrelle {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : path(folder) {
     PrivateFolder::Make(folder);
     // Close-on-exec: a browser that the game opens must not hold the folder after the game has ended.
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    struct stat held {};
+    if (descriptor < 0 || fstat(descriptor, &held) != 0) {
+        const int error = errno;
+        if (descriptor >= 0) close(std::exchange(descriptor, -1));
         throw std::filesystem::filesystem_error("cannot open the data folder", folder,
-                                                std::error_code(errno, std::generic_category()));
+                                                std::error_code(error, std::generic_category()));
+    }
+    device = held.st_dev;
+    inode = held.st_ino;
     int locked = 0;
     do {
         locked = flock(descriptor, LOCK_EX | LOCK_NB);
@@ -36,6 +43,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 
 DataFolderLock::~DataFolderLock() {
     if (descriptor >= 0) close(descriptor);
+}
+
+bool DataFolderLock::IsInPlace() const {
+    struct stat now {};
+    return stat(path.c_str(), &now) == 0 && now.st_dev == device && now.st_ino == inode;
 }
 
 }  // namespace tavrelle

@@ -143,7 +143,7 @@ fs::path Folder() {
 /// Keys are written and read only in a folder of the user's own, never through a link: what another may have put
 /// there is no key of the game's.
 void AddToFolder(const std::string& name, const std::string& key) {
-    PrivateFolder::Make(Folder());
+    PrivateFolder::MakeIn(Folder());
     if (!PrivateFolder::IsOwn(Folder()))
         throw fs::filesystem_error("not a folder of the user's own", Folder(),
                                    std::make_error_code(std::errc::operation_not_permitted));

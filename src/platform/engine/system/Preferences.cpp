@@ -54,8 +54,13 @@ void Connect() try {
     database.exec("PRAGMA locking_mode = EXCLUSIVE");
     if (database.execAndGet("PRAGMA quick_check").getString() != "ok")
         throw SQLite::Exception("damaged", SQLITE_CORRUPT);
+    // Each change is on the disk itself when its call returns, so that a power cut or a disk that stops right after
+    // cannot take back an account that the player was shown as kept: the journal is written out at each commit (in
+    // the normal mode it would be only at its next checkpoint), and its name in the folder when it is new. Waiting for
+    // the disk costs a tap well under a millisecond on a solid-state disk (the benchmarks measure it), and the
+    // preferences change only on taps.
     database.exec(
-        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+        "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 } catch (const SQLite::Exception&) {
     state->systemError = state->database ? sqlite3_system_errno(state->database->getHandle()) : 0;

@@ -8,7 +8,8 @@
 
 namespace tavrelle {
 
-/// Small values by key, kept in SQLite. A value that was set is there at the next start, even after a crash.
+/// Small values by key, kept in SQLite. A value that was set is on the disk when the call returns, and there at the
+/// next start, even after a crash or a power cut.
 /// Setting never fails: a value that the disk cannot take now lasts for this run, and goes to the disk with the next
 /// change that it takes, all of them in one transaction, so that the file holds all of those values or none.
 class Preferences {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/engine/system/DurableFolder.h"
+
 namespace tavrelle {
 
 namespace {
@@ -19,16 +21,14 @@ constexpr mode_t kUsersAlone = S_IRWXU;
     throw fs::filesystem_error("cannot make the folder", folder, std::error_code(error, std::generic_category()));
 }
 
-}  // namespace
-
-void PrivateFolder::Make(const fs::path& folder) {
+/// Makes the one folder, whose parent is there; false when it was there already.
+bool MakeOne(const fs::path& folder) {
     std::error_code absent;
-    if (fs::is_directory(folder, absent)) return;
-    if (const fs::path parent = folder.parent_path(); !parent.empty() && parent != folder) Make(parent);
+    if (fs::is_directory(folder, absent)) return false;
     if (mkdir(folder.c_str(), kUsersAlone) != 0) {
         const int error = errno;
         // Another process may have made it meanwhile.
-        if (error == EEXIST && fs::is_directory(folder, absent)) return;
+        if (error == EEXIST && fs::is_directory(folder, absent)) return false;
         Fail(error, folder);
     }
     // The mask only takes permissions away; this gives the user all of them, whatever it is. Through the folder just
@@ -38,6 +38,21 @@ void PrivateFolder::Make(const fs::path& folder) {
     const int error = fchmod(descriptor, kUsersAlone) == 0 ? 0 : errno;
     close(descriptor);
     if (error) Fail(error, folder);
+    DurableFolder::Sync(folder.has_parent_path() ? folder.parent_path() : fs::path("."));
+    return true;
+}
+
+}  // namespace
+
+void PrivateFolder::Make(const fs::path& folder) {
+    std::error_code absent;
+    if (fs::is_directory(folder, absent)) return;
+    if (const fs::path parent = folder.parent_path(); !parent.empty() && parent != folder) Make(parent);
+    MakeOne(folder);
+}
+
+void PrivateFolder::MakeIn(const fs::path& folder) {
+    MakeOne(folder);
 }
 
 bool PrivateFolder::IsOwn(const fs::path& folder) {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/engine/system/DurableFolder.h"
+
 namespace tavrelle {
 
 namespace {
@@ -89,14 +91,6 @@ int WriteAll(int descriptor, std::string_view bytes) {
     return 0;
 }
 
-/// So that the new name, too, outlives a power cut.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 }  // namespace
 
 void WholeFile::Write(const fs::path& file, std::string_view bytes, Options options) {
@@ -112,7 +106,8 @@ void WholeFile::Write(const fs::path& file, std::string_view bytes, Options opti
         unlink(part.c_str());
         Fail(error, file);
     }
-    if (options.durable) SyncFolder(file.parent_path());
+    // So that the new name, too, outlives a power cut.
+    if (options.durable) DurableFolder::Sync(file.parent_path());
 }
 
 bool WholeFile::IsPart(std::string_view name, const std::function<bool(std::string_view)>& isFileName) {
