@@ -28,6 +28,7 @@ namespace tavrelle {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 struct RoleTable : StoredRecord<RoleTable> {
@@ -109,6 +110,27 @@ TEST_F(StorageTest, FoldersAreCopiedListedAndMeasured) {
                 UnorderedElementsAre("/a/one.PNG", "/with/a/one.PNG", "/without/one.PNG"));
     EXPECT_EQ(Await(FileHelper::CalcTotalSize(folder / "a")), 5);
     EXPECT_EQ(Await(FileHelper::CalcTotalSize(folder / "a", {".TXT"})), 2);
+}
+
+TEST_F(StorageTest, EmptyFoldersGoDeepestFirstAndFoldersWithFilesStay) {
+    std::filesystem::create_directories(folder / "chain/middle/deepest");
+    std::vector<FileHelper::Names> levels(1);
+    FileHelper::AddAllFolder(folder / "chain", 0, levels);
+    EXPECT_THAT(levels, ElementsAre(IsEmpty(), ElementsAre((folder / "chain/middle").string()),
+                                    ElementsAre((folder / "chain/middle/deepest").string()), IsEmpty()));
+
+    FileHelper::DeleteAllEmptyFolder(folder / "chain", false);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "chain"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "chain"));
+    std::filesystem::create_directories(folder / "chain/middle/deepest");
+    FileHelper::DeleteAllEmptyFolder(folder / "chain", true);
+    EXPECT_FALSE(std::filesystem::exists(folder / "chain"));
+
+    Write("held/middle/file");
+    std::filesystem::create_directories(folder / "held/empty/deepest");
+    FileHelper::DeleteAllEmptyFolder(folder / "held", true);
+    EXPECT_TRUE(FileHelper::Exists(folder / "held/middle/file"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "held/empty"));
 }
 
 TEST_F(StorageTest, DeletingNeverFollowsALinkOutOfTheFolder) {

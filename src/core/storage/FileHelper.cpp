@@ -146,8 +146,24 @@ void FileHelper::DeleteDir(const Path& file) try {
 
 void FileHelper::DeleteAllEmptyFolder(const Path& fullName, bool deleteSelf) {
     if (!IsFolder(fullName)) return;
-    for (const Path& folder : Entries(fullName, true)) DeleteAllEmptyFolder(folder, true);
-    if (deleteSelf && fs::is_empty(fullName)) fs::remove(fullName);
+    std::vector<Names> levels(1);
+    if (deleteSelf) levels.front().push_back(fullName.string());
+    AddAllFolder(fullName, 0, levels);
+    // The deepest first, so that a folder that held only empty folders is empty once its own level comes.
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        for (const std::string& folder : *level) {
+            if (IsFolder(folder) && fs::is_empty(folder)) fs::remove(folder);
+        }
+    }
+}
+
+void FileHelper::AddAllFolder(const Path& root, int index, std::vector<Names>& lists) {
+    const auto below = static_cast<std::size_t>(index) + 1;
+    if (lists.size() <= below) lists.resize(below + 1);
+    for (const Path& folder : Entries(root, true)) {
+        lists[below].push_back(folder.string());
+        AddAllFolder(folder, index + 1, lists);
+    }
 }
 
 bool FileHelper::CopyDir(const Path& sourceFolder, const Path& destFolder, bool isCopyRootDir) {

@@ -82,6 +82,9 @@ public:
     /// Never throws.
     static void DeleteDir(const Path& file);
     static void DeleteAllEmptyFolder(const Path& fullName, bool deleteSelf);
+    /// Appends each folder below `root` to the level of its depth, `index` being the depth of `root`: level d of
+    /// `lists` then holds the folders d below where the walk began, in listing order. Levels are added as needed.
+    static void AddAllFolder(const Path& root, int index, std::vector<Names>& lists);
 
     /// These three log a failure and give false.
     static bool CopyDir(const Path& sourceFolder, const Path& destFolder, bool isCopyRootDir);
