@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utf8.h>
 
 namespace tavrelle {
 
@@ -28,6 +30,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Where the keysyms of the characters beyond ISO 8859-1 begin.
+constexpr char32_t kFirstBeyondLatin1 = 0x100;
+constexpr KeySym kUnicodeKeySyms = 0x01000000;
 /// The display numbers that the tests take, far from a desktop's own.
 constexpr int kFirstDisplay = 290;
 constexpr int kDisplays = 10;
@@ -161,10 +166,14 @@ void LayoutDisplay::FocusTheWindow() const {
     XSync(display, False);
 }
 
-void LayoutDisplay::Press(std::string_view strokes) const {
+void LayoutDisplay::Press(std::string_view strokes, const std::function<void()>& taken) const {
     for (std::string_view rest = strokes; !rest.empty();) {
         const std::string_view stroke = rest.substr(0, rest.find(' '));
         rest.remove_prefix(std::min(rest.size(), stroke.size() + 1));
+        if (stroke.starts_with('{') && stroke.ends_with('}')) {
+            TypeOnSpareKey(stroke.substr(1, stroke.size() - 2), taken);
+            continue;
+        }
         const std::size_t plus = stroke.find('+');
         const std::string_view held = plus == std::string_view::npos ? "" : stroke.substr(0, plus);
         const std::string_view key = stroke.substr(plus == std::string_view::npos ? 0 : plus + 1);
@@ -176,7 +185,50 @@ void LayoutDisplay::Press(std::string_view strokes) const {
     XSync(Connection(connection), False);
 }
 
+void LayoutDisplay::Bind(unsigned keycode, std::string_view character) const {
+    const auto text = std::string(character);
+    const char32_t code = utf8::peek_next(text.begin(), text.end());
+    // The keysyms of the characters of ISO 8859-1 are their codes; those of the others are their codes in a range of
+    // their own.
+    KeySym symbol = code < kFirstBeyondLatin1 ? code : kUnicodeKeySyms | code;
+    XChangeKeyboardMapping(Connection(connection), static_cast<int>(keycode), 1, &symbol, 1);
+    XSync(Connection(connection), False);
+}
+
+unsigned LayoutDisplay::SpareKeyCode() const {
+    Display* display = Connection(connection);
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* symbols = XGetKeyboardMapping(display, static_cast<::KeyCode>(first), last - first + 1, &perKey);
+    unsigned spare = 0;
+    for (int code = first; code <= last && !spare; ++code) {
+        const KeySym* own = symbols + static_cast<std::ptrdiff_t>((code - first) * perKey);
+        if (std::all_of(own, own + perKey, [](KeySym symbol) { return symbol == NoSymbol; }))
+            spare = static_cast<unsigned>(code);
+    }
+    XFree(symbols);
+    if (!spare) throw std::runtime_error("the keyboard has no spare keycode");
+    return spare;
+}
+
+void LayoutDisplay::TypeOnSpareKey(std::string_view character, const std::function<void()>& taken) const {
+    const unsigned spare = SpareKeyCode();
+    Bind(spare, character);
+    Display* display = Connection(connection);
+    XTestFakeKeyEvent(display, spare, True, CurrentTime);
+    XTestFakeKeyEvent(display, spare, False, CurrentTime);
+    XSync(display, False);
+    if (taken) taken();
+    KeySym nothing = NoSymbol;
+    XChangeKeyboardMapping(display, static_cast<int>(spare), 1, &nothing, 1);
+    XSync(display, False);
+}
+
 unsigned LayoutDisplay::KeyCode(std::string_view keyName) const {
+    unsigned keycode = 0;
+    if (std::from_chars(keyName.data(), keyName.data() + keyName.size(), keycode).ptr ==
+        keyName.data() + keyName.size())
+        return keycode;
     Display* display = Connection(connection);
     XkbDescPtr keyboard = XkbGetMap(display, 0, XkbUseCoreKbd);
     unsigned found = 0;

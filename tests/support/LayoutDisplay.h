@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +26,21 @@ public:
     /// Gives the keyboard to the window that shows; the server has no window manager to do it.
     void FocusTheWindow() const;
     /// Presses keys named by their places as the keyboard extension names them ("AE01" for the key of 1, "LFSH" for
-    /// the left Shift), one stroke after another, separated by spaces; "RALT+AD01" holds the first key down while it
-    /// presses the second.
-    void Press(std::string_view strokes) const;
+    /// the left Shift) or by their keycodes ("8"), one stroke after another, separated by spaces; "RALT+AD01" holds
+    /// the first key down while it presses the second. "{é}" types a character as an auto-typer types one that the
+    /// layout lacks: bound to a spare keycode for a moment and pressed there, then unbound once `taken` has returned,
+    /// which is to wait until the window has had the press.
+    void Press(std::string_view strokes, const std::function<void()>& taken = {}) const;
+    /// Binds a character to a keycode for as long as the layout stays, as `xmodmap -e 'keycode 8 = eacute'` does.
+    void Bind(unsigned keycode, std::string_view character) const;
 
 private:
     bool StartOn(int number);
     unsigned KeyCode(std::string_view name) const;
     void Key(std::string_view name, bool down) const;
+    /// The first keycode to which the layout binds nothing, as an auto-typer picks one.
+    unsigned SpareKeyCode() const;
+    void TypeOnSpareKey(std::string_view character, const std::function<void()>& taken) const;
 
     pid_t server = 0;
     std::string name;

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 
 #include "support/Environment.h"
 #include "support/Process.h"
@@ -75,6 +77,36 @@ bool IsRunning(pid_t pid) {
     return stat >> id >> command >> state && state != "Z";
 }
 
+/// Whether the process's set of signals of that name in its status (a mask in hexadecimal) holds the signal.
+bool InSignalSet(pid_t pid, const std::string& set, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream words(line);
+        std::string name;
+        unsigned long long mask = 0;
+        if (words >> name >> std::hex >> mask && name == set + ":") return (mask >> (signal - 1)) & 1U;
+    }
+    return false;
+}
+
+/// Whether the signal waits for the process to take it, as it does while the process is stopped.
+bool IsPending(pid_t pid, int signal) {
+    return InSignalSet(pid, "ShdPnd", signal);
+}
+
+/// Whether the script has its traps of Ctrl-C, SIGTERM and SIGHUP, which it sets once it has started the game: a
+/// signal before then would end the script in place of the game.
+bool PassesSignalsOn(pid_t play) {
+    return InSignalSet(play, "SigCgt", SIGHUP);
+}
+
+/// Blocked until a child of its ends.
+bool IsWaitingForAChild(pid_t pid) {
+    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    return call >> number && number == SYS_wait4;
+}
+
 /// `./dev play` in a fresh clone, from a terminal that reaches no desktop: it says so at once, in the game's words,
 /// instead of installing and building for many minutes first.
 TEST(DevTest, PlaySaysThatThereIsNoDisplayBeforeItInstallsOrBuilds) {
@@ -110,6 +142,7 @@ TEST(DevTest, PlayPassesItsSignalsOnToTheGameAndStopsTheServerAfterIt) {
                     server = ChildNamed(play.Id(), "tavrelle-server", 1s);
         ASSERT_NE(game, 0) << signal;
         ASSERT_NE(server, 0) << signal;
+        ASSERT_TRUE(Within(20s, [&] { return PassesSignalsOn(play.Id()); }));
         play.Signal(signal);
         EXPECT_TRUE(Within(20s, [&] { return !IsRunning(play.Id()); })) << "It did not end on " << signal;
         EXPECT_FALSE(IsRunning(game)) << "The game played on after " << signal;
@@ -117,6 +150,33 @@ TEST(DevTest, PlayPassesItsSignalsOnToTheGameAndStopsTheServerAfterIt) {
         for (const pid_t left : {game, server}) kill(left, SIGKILL);
         EXPECT_EQ(play.ExitStatus(), kSignalledExit + signal) << "It was ended by " << signal;
     }
+}
+
+/// A game that takes its time to end keeps its server until it has ended: its last requests may still need it. Both
+/// are held stopped, so that the signal passed on waits in the game as its end would, and one sent to the server
+/// waits there to be seen.
+TEST(DevTest, PlayStopsTheServerOnlyOnceTheSignalledGameHasEnded) {
+    const BuiltClone clone;
+    const TempFolder data;
+    const Environment desktop(
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"LSAN_OPTIONS", "detect_leaks=0"}, {"PATH", clone.Path()}});
+    Process play(clone.Dev(), {"play", "--data-dir", data.Path()}, true);
+    const pid_t game = ChildNamed(play.Id(), "tavrelle", 20s), server = ChildNamed(play.Id(), "tavrelle-server", 1s);
+    ASSERT_NE(game, 0);
+    ASSERT_NE(server, 0);
+    ASSERT_TRUE(Within(20s, [&] { return PassesSignalsOn(play.Id()); }));
+    for (const pid_t held : {game, server}) kill(held, SIGSTOP);
+    play.Signal(SIGTERM);
+    EXPECT_TRUE(Within(20s, [&] { return IsPending(game, SIGTERM); })) << "The signal was not passed on";
+    // Having passed it on, the script waits for a child: for the game until it has ended, and never for the server
+    // before it has told the server to stop.
+    EXPECT_TRUE(Within(20s, [&] { return IsWaitingForAChild(play.Id()); }));
+    EXPECT_FALSE(IsPending(server, SIGTERM)) << "The server was stopped while the game was still ending";
+    for (const pid_t held : {game, server}) kill(held, SIGCONT);
+    EXPECT_TRUE(Within(20s, [&] { return !IsRunning(play.Id()); }));
+    EXPECT_FALSE(IsRunning(server));
+    for (const pid_t left : {game, server}) kill(left, SIGKILL);
+    EXPECT_EQ(play.ExitStatus(), kSignalledExit + SIGTERM);
 }
 
 }  // namespace

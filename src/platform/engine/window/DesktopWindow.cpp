@@ -66,7 +66,6 @@ public:
         SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
         renderer.reset(SdlChecked(SDL_CreateRenderer(window.get(), -1, 0), "make a renderer"));
         canvas = std::make_unique<Canvas>(renderer.get());
-        layout = KeyboardLayout::OfX11Window(window.get());
         SDL_StopTextInput();
     }
 
@@ -83,16 +82,23 @@ public:
         SDL_Event event;
         const int milliseconds = std::max(static_cast<int>(std::ceil(seconds * 1000)), 0);
         for (int pending = SDL_WaitEventTimeout(&event, milliseconds); pending; pending = SDL_PollEvent(&event)) {
+            if (event.type != SDL_KEYDOWN) TypePressWithoutKeyEvent(input);
             if (event.type == SDL_QUIT) Device::Quit();
             if (event.type == SDL_WINDOWEVENT) exposed = true;
             if (event.type == SDL_SYSWMEVENT && layout) layout->Saw(*event.syswm.msg);
             if (auto translated = Translate(event)) input.push_back(std::move(*translated));
             if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
         }
+        TypePressWithoutKeyEvent(input);
         return input;
     }
 
     void SetTextInput(std::optional<Rect> caret, bool composes) override {
+        // The layout is read once a field first wants it, so that the start does not wait for it.
+        if (caret && !composes && !layoutSought) {
+            layoutSought = true;
+            layout = KeyboardLayout::OfX11Window(window.get());
+        }
         // Where the layout cannot be read, the desktop's text, even composed, beats characters of the wrong keyboard.
         typesKeys = caret && !composes && layout;
         if (!caret || typesKeys) {
@@ -132,6 +138,11 @@ private:
         }
     }
 
+    void TypePressWithoutKeyEvent(std::vector<InputEvent>& input) {
+        std::optional<std::string> typed = layout ? layout->PressWithoutKeyEvent() : std::nullopt;
+        if (typesKeys && typed) input.emplace_back(TextEvent{std::move(*typed)});
+    }
+
     std::optional<InputEvent> Key(const SDL_Keysym& key) {
         // Each key event takes its press from the layout, so that the next one gets its own.
         std::optional<std::string> typed = layout ? layout->NextPress() : std::nullopt;
@@ -145,8 +156,9 @@ private:
     RendererPtr renderer;
     std::unique_ptr<Canvas> canvas;
     Vec2 mouse{};
-    /// What the keys type, where it can be read; none elsewhere.
+    /// What the keys type, where it can be read; none elsewhere, and none until a field first wants it.
     std::unique_ptr<KeyboardLayout> layout;
+    bool layoutSought = false;
     /// While the input method is off for a field, the keys' characters by the layout are its text.
     bool typesKeys = false;
 };

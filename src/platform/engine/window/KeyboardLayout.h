@@ -14,8 +14,9 @@ namespace tavrelle {
 /// off, for which SDL gives no text.
 class KeyboardLayout {
 public:
-    /// The layout of the X server that shows the window; none where the window is elsewhere or the server's layout
-    /// cannot be read. The window system's events then come as SDL_SYSWMEVENT, which `Saw` is to be given.
+    /// The layout of the X server that shows the window, read as this is called; none where the window is elsewhere or
+    /// the server's layout cannot be read. From then on the window system's events come as SDL_SYSWMEVENT, which `Saw`
+    /// is to be given.
     static std::unique_ptr<KeyboardLayout> OfX11Window(SDL_Window* window);
     virtual ~KeyboardLayout() = default;
 
@@ -25,6 +26,11 @@ public:
     /// text. None for a key that types nothing and one that goes on a composition: a dead key's character comes with
     /// the key that ends it.
     virtual std::optional<std::string> NextPress() = 0;
+    /// What the press that `Saw` was last given types, where SDL made no key event of it: SDL knows no key at the
+    /// spare keycodes to which the desktop binds, for a moment or for good, a character that the layout lacks. SDL
+    /// hands on a press's key event straight after its event, so this is to be asked at each other event and once no
+    /// event is left.
+    virtual std::optional<std::string> PressWithoutKeyEvent() = 0;
 };
 
 }  // namespace tavrelle

@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include "platform/engine/graphics/Sdl.h"
+#include "platform/engine/window/DesktopComposeTable.h"
 #include "platform/engine/window/KeyboardLayout.h"
 
 namespace tavrelle {
@@ -28,8 +28,8 @@ constexpr unsigned kModifierBits = 0xFF;
 constexpr unsigned kGroupShift = 13;
 constexpr unsigned kGroupBits = 0x3;
 
-/// The locale whose compose table stands in where the player's has none.
-constexpr const char* kPlainLocale = "C";
+/// SDL hands on no text that begins with a character below the space, or with this one.
+constexpr unsigned char kDelete = 0x7F;
 
 /// A key press as the X server sent it.
 struct Press {
@@ -46,22 +46,15 @@ struct Press {
 using Context = std::unique_ptr<xkb_context, SdlDeleter<xkb_context_unref>>;
 using Keymap = std::unique_ptr<xkb_keymap, SdlDeleter<xkb_keymap_unref>>;
 using State = std::unique_ptr<xkb_state, SdlDeleter<xkb_state_unref>>;
-using ComposeTable = std::unique_ptr<xkb_compose_table, SdlDeleter<xkb_compose_table_unref>>;
 using ComposeState = std::unique_ptr<xkb_compose_state, SdlDeleter<xkb_compose_state_unref>>;
 
-/// The locale that the desktop composes in, as the C library would choose it for characters.
-std::string CharacterLocale() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return kPlainLocale;
-}
-
-/// None for an empty text; the field drops the control characters that the layout gives for Ctrl with a letter, Tab
-/// and the like.
-std::optional<std::string> NonEmpty(std::string text) {
-    return text.empty() ? std::nullopt : std::optional(std::move(text));
+/// What SDL would hand on of the text as the desktop's: none for an empty one, and none for the control characters
+/// that the layout gives for Ctrl with a key (Ctrl+8 gives DEL), Tab and the like.
+std::optional<std::string> AsSdlTypesIt(std::string text) {
+    if (text.empty()) return std::nullopt;
+    const auto first = static_cast<unsigned char>(text.front());
+    if (first < ' ' || first == kDelete) return std::nullopt;
+    return text;
 }
 
 class X11KeyboardLayout;
@@ -84,12 +77,8 @@ public:
           context(std::move(context)),
           keymap(std::move(keymap)),
           state(xkb_state_new(this->keymap.get())) {
-        ComposeTable table(xkb_compose_table_new_from_locale(this->context.get(), CharacterLocale().c_str(),
-                                                             XKB_COMPOSE_COMPILE_NO_FLAGS));
-        if (!table)
-            table.reset(
-                xkb_compose_table_new_from_locale(this->context.get(), kPlainLocale, XKB_COMPOSE_COMPILE_NO_FLAGS));
-        if (table) compose.reset(xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
+        if (const DesktopComposeTable::Table table = DesktopComposeTable::Read(this->context.get()))
+            compose.reset(xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
         listening = this;
         convertPress = XESetWireToEvent(display, KeyPress, Record);
     }
@@ -103,8 +92,6 @@ public:
     void Saw(const SDL_SysWMmsg& message) override {
         if (message.subsystem != SDL_SYSWM_X11) return;
         const XEvent& event = message.msg.x11.event;
-        // Another event comes between a press and SDL's key event only where SDL made none of the press.
-        announced.reset();
         // The library's compose puts its result back as a press of no key, which a field of ours does not read.
         if (event.type == KeyPress && event.xkey.keycode != 0) Announce(Press(event.xkey));
         if (event.type == MappingNotify && event.xmapping.request == MappingKeyboard) stale = true;
@@ -116,9 +103,12 @@ public:
             press = unannounced.front();
             unannounced.pop_front();
         }
-        if (!press) return std::nullopt;
-        if (stale) ReadKeymap();
-        return Typed(*press);
+        return press ? Typed(*press) : std::nullopt;
+    }
+
+    std::optional<std::string> PressWithoutKeyEvent() override {
+        const std::optional<Press> press = std::exchange(announced, std::nullopt);
+        return press ? Typed(*press) : std::nullopt;
     }
 
 private:
@@ -152,6 +142,7 @@ private:
     }
 
     std::optional<std::string> Typed(const Press& press) {
+        if (stale) ReadKeymap();
         // The event's state is the keyboard's as the key went down: its modifiers and its layout group.
         xkb_state_update_mask(state.get(), press.state & kModifierBits, 0, 0, 0, 0,
                               (press.state >> kGroupShift) & kGroupBits);
@@ -164,14 +155,14 @@ private:
                         return xkb_compose_state_get_utf8(compose.get(), buffer, size);
                     });
                     xkb_compose_state_reset(compose.get());
-                    return NonEmpty(std::move(text));
+                    return AsSdlTypesIt(std::move(text));
                 }
                 // A sequence that composes nothing types nothing, the key that ended it included.
                 case XKB_COMPOSE_CANCELLED: xkb_compose_state_reset(compose.get()); return std::nullopt;
                 case XKB_COMPOSE_NOTHING: break;
             }
         }
-        return NonEmpty(Text([&](char* buffer, std::size_t size) {
+        return AsSdlTypesIt(Text([&](char* buffer, std::size_t size) {
             return xkb_state_key_get_utf8(state.get(), press.keycode, buffer, size);
         }));
     }
