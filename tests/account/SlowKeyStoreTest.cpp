@@ -443,16 +443,25 @@ TEST_F(SlowKeyStoreTest, ASaveThatWaitsForTheStoreWhenThePlayerLogsOutKeepsNoneO
 }
 
 /// Each process that asks the stand-in brings a bus of its own, which must take its socket with it when it ends. The
-/// process runs on a temporary folder of its own, which takes root.
+/// process runs on a temporary folder of its own, which takes root. A build that stands in the temporary folder, as a
+/// fresh clone may, is held open before the folder is covered and bound again at its place in the new one, which it
+/// leaves again once the process has ended.
 TEST(SlowKeyStoreTracesTest, AProcessThatAsksTheStandInLeavesNothingInTheTemporaryFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "a temporary folder of its own takes root";
-    constexpr const char* kOnItsOwnTmp = R"(mount -t tmpfs tests /tmp || exit 77
+    constexpr const char* kOnItsOwnTmp = R"(exec 3<"$2"
+mount -t tmpfs tests /tmp || exit 77
+case "$2" in /tmp/*) mkdir -p "$2" && mount --no-canonicalize --bind /proc/self/fd/3 "$2" || exit 1 ;; esac
+exec 3<&-
 "$0" --gtest_filter="$1" >/dev/null 2>&1
 echo "ended with $?"
+case "$2" in /tmp/*) umount "$2" && rmdir -p "$2" 2>/dev/null ;; esac
 ls -A /tmp)";
-    Process run("/usr/bin/unshare", {"--mount", "--propagation", "private", "/bin/sh", "-c", kOnItsOwnTmp,
-                                     fs::read_symlink("/proc/self/exe"),
-                                     "SlowKeyStoreTest.AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn"});
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    // The program and what it reads: the assets stand beside its folder.
+    const fs::path build = program.parent_path().parent_path();
+    Process run("/usr/bin/unshare",
+                {"--mount", "--propagation", "private", "/bin/sh", "-c", kOnItsOwnTmp, program,
+                 "SlowKeyStoreTest.AStoreThatRefusesLeavesTheKeyInTheFolderAndThePlayerLoggedIn", build});
     const std::optional<std::string> left = run.ReadToEnd(kLongestRun);
     if (run.ExitStatus() == kNoMount) GTEST_SKIP() << "this machine gives no folder of its own to a process";
     EXPECT_THAT(left, Optional(std::string("ended with 0\n")));
