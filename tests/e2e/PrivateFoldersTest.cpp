@@ -89,6 +89,16 @@ TEST_F(PrivateFoldersTest, TheFoldersThatTheGameAndTheServerMakeAreTheUsersAlone
                     Pair("home/.local/share/tavrelle/keys", "0700")));
 }
 
+/// A mask may take away the user's own permissions too: the folders that the game makes are still the user's to write.
+TEST_F(PrivateFoldersTest, AMaskThatTakesTheUsersOwnPermissionsStillGivesFoldersThatTheUserCanWrite) {
+    umask(S_IWUSR | S_IRWXG | S_IRWXO);
+    options.dataDir = machine / "share" / "tavrelle";
+    Play();
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    EXPECT_THAT(Folders(machine.Path()), ElementsAre(Pair("share", "0700"), Pair("share/tavrelle", "0700"),
+                                                     Pair("share/tavrelle/keys", "0700")));
+}
+
 /// A folder of keys that is a link, or a key file that is one, may lead to what another user put there: the game
 /// writes no key through it, and reads none.
 TEST_F(PrivateFoldersTest, NoKeyIsWrittenOrReadThroughALinkInTheDataFolder) {
