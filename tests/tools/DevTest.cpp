@@ -94,17 +94,19 @@ bool IsPending(pid_t pid, int signal) {
     return InSignalSet(pid, "ShdPnd", signal);
 }
 
-/// Whether the script has its traps of Ctrl-C, SIGTERM and SIGHUP, which it sets once it has started the game: a
-/// signal before then would end the script in place of the game.
-bool PassesSignalsOn(pid_t play) {
-    return InSignalSet(play, "SigCgt", SIGHUP);
-}
-
 /// Blocked until a child of its ends.
 bool IsWaitingForAChild(pid_t pid) {
     std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
     long number = -1;
     return call >> number && number == SYS_wait4;
+}
+
+/// Whether the script has its traps of Ctrl-C, SIGTERM and SIGHUP, which it sets once it has started the game: a
+/// signal before then would end the script in place of the game. Catching SIGHUP alone does not tell, as the shell
+/// catches it from the start for its trap on exit; once the game runs, the script waits for a child only after the
+/// traps, in its wait for the game.
+bool PassesSignalsOn(pid_t play) {
+    return InSignalSet(play, "SigCgt", SIGHUP) && IsWaitingForAChild(play);
 }
 
 /// `./dev play` in a fresh clone, from a terminal that reaches no desktop: it says so at once, in the game's words,
