@@ -109,6 +109,20 @@ bool PassesSignalsOn(pid_t play) {
     return InSignalSet(play, "SigCgt", SIGHUP) && IsWaitingForAChild(play);
 }
 
+/// Whether the process has stopped, rather than being asked to: one busy in the kernel stops only once it comes back.
+bool IsStopped(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("State:")) return line.find("T (stopped)") != std::string::npos;
+    }
+    return false;
+}
+
+/// Whether the game has taken its end signals over: until then SIGTERM would end it at once, even while it is stopped.
+bool TakesItsEndSignals(pid_t game) {
+    return InSignalSet(game, "SigCgt", SIGTERM);
+}
+
 /// `./dev play` in a fresh clone, from a terminal that reaches no desktop: it says so at once, in the game's words,
 /// instead of installing and building for many minutes first.
 TEST(DevTest, PlaySaysThatThereIsNoDisplayBeforeItInstallsOrBuilds) {
@@ -166,8 +180,9 @@ TEST(DevTest, PlayStopsTheServerOnlyOnceTheSignalledGameHasEnded) {
     const pid_t game = ChildNamed(play.Id(), "tavrelle", 20s), server = ChildNamed(play.Id(), "tavrelle-server", 1s);
     ASSERT_NE(game, 0);
     ASSERT_NE(server, 0);
-    ASSERT_TRUE(Within(20s, [&] { return PassesSignalsOn(play.Id()); }));
+    ASSERT_TRUE(Within(20s, [&] { return PassesSignalsOn(play.Id()) && TakesItsEndSignals(game); }));
     for (const pid_t held : {game, server}) kill(held, SIGSTOP);
+    ASSERT_TRUE(Within(20s, [&] { return IsStopped(game) && IsStopped(server); }));
     play.Signal(SIGTERM);
     EXPECT_TRUE(Within(20s, [&] { return IsPending(game, SIGTERM); })) << "The signal was not passed on";
     // Having passed it on, the script waits for a child: for the game until it has ended, and never for the server
