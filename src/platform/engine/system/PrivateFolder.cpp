@@ -21,14 +21,14 @@ constexpr mode_t kUsersAlone = S_IRWXU;
     throw fs::filesystem_error("cannot make the folder", folder, std::error_code(error, std::generic_category()));
 }
 
-/// Makes the one folder, whose parent is there; false when it was there already.
-bool MakeOne(const fs::path& folder) {
+/// Makes the one folder, whose parent is there, unless it is there already.
+void MakeOne(const fs::path& folder) {
     std::error_code absent;
-    if (fs::is_directory(folder, absent)) return false;
+    if (fs::is_directory(folder, absent)) return;
     if (mkdir(folder.c_str(), kUsersAlone) != 0) {
         const int error = errno;
         // Another process may have made it meanwhile.
-        if (error == EEXIST && fs::is_directory(folder, absent)) return false;
+        if (error == EEXIST && fs::is_directory(folder, absent)) return;
         Fail(error, folder);
     }
     // The mask only takes permissions away; this gives the user all of them, whatever it is. Through the folder just
@@ -38,8 +38,7 @@ bool MakeOne(const fs::path& folder) {
     const int error = fchmod(descriptor, kUsersAlone) == 0 ? 0 : errno;
     close(descriptor);
     if (error) Fail(error, folder);
-    DurableFolder::Sync(folder.has_parent_path() ? folder.parent_path() : fs::path("."));
-    return true;
+    DurableFolder::Sync(folder.parent_path());
 }
 
 }  // namespace
